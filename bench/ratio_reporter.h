@@ -1,0 +1,50 @@
+// A console reporter that ends the run with each framework figure beside its reference and their ratio.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+/// Pairs are (framework benchmark name, reference benchmark name), as Google Benchmark names runs
+/// ("BM_X/100"). A pair whose runs were filtered out is skipped.
+class t_RatioReporter : public benchmark::ConsoleReporter {
+public:
+    explicit t_RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : i_pairs(std::move(pairs)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                i_times[run.benchmark_name()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-44s %14s   %-40s %14s %9s\n", "framework", "ns", "reference", "ns", "ratio");
+        for (const auto& [framework, reference] : i_pairs) {
+            const auto f = i_times.find(framework);
+            const auto r = i_times.find(reference);
+            if (f == i_times.end() || r == i_times.end())
+                continue;
+            std::printf("%-44s %14.1f   %-40s %14.1f %8.2fx\n", framework.c_str(), f->second, reference.c_str(),
+                        r->second, f->second / r->second);
+        }
+    }
+
+private:
+    static double Scale(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kSecond: return 1e9;
+        case benchmark::kMillisecond: return 1e6;
+        case benchmark::kMicrosecond: return 1e3;
+        default: return 1.0;
+        }
+    }
+
+    std::vector<std::pair<std::string, std::string>> i_pairs;
+    std::map<std::string, double> i_times;
+};

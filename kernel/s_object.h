@@ -1,0 +1,63 @@
+// The root of every object the framework creates by type, copies, frees or streams.
+#pragma once
+
+#include "ondrel_export.h"
+#include "ondrel_forward.h"
+#include "t_smetatype.h"
+
+/// Life cycle: the meta type's New constructs and calls Create; Free calls Destroy and deletes.
+/// Derived classes set their fields in Create and release what they hold in Destroy.
+class ONDREL_EXPORT s_Object {
+public:
+    s_Object();
+    s_Object(const s_Object&) = delete;
+    s_Object& operator=(const s_Object&) = delete;
+    s_Object(s_Object&&) = delete;
+    s_Object& operator=(s_Object&&) = delete;
+    virtual ~s_Object();
+
+    /// Initialises a newly constructed object and returns the object to use (normally this).
+    virtual void* Create(void* param);
+    /// Releases what the object holds, before deletion.
+    virtual void Destroy();
+    virtual t_SMetaType* SMetaType();
+    /// Copies the state of `source` into this object; the base copies nothing.
+    virtual void Assign(s_Object* source);
+
+    /// Puts the object into its freshly created, empty state.
+    virtual long Stream_Init(s_ObjectStream* stream, void* param);
+    /// The version number stored in the object's record header.
+    virtual long Stream_Version(s_ObjectStream* stream, void* param);
+    /// Writes the object's data, base-class data first; returns the exact number of bytes written.
+    virtual long Stream_Save(s_ObjectStream* stream, void* param);
+    /// Reads back what Stream_Save wrote; returns the number of bytes read.
+    virtual long Stream_Load(s_ObjectStream* stream, void* param);
+    /// Resolves saved identities into pointers after loading; returns a count.
+    virtual long Stream_Link(s_ObjectStream* stream, void* param);
+
+    const char* ClassName();
+    const t_SMetaType* ClassParent();
+    bool InheritsFrom(t_SMetaType* type);
+    /// A new instance of this object's class, created with `param` and assigned from this object.
+    s_Object* Clone(void* param);
+    /// Destroy, then delete: the one way objects are disposed of.
+    void Free();
+
+    static t_SMetaType* SMetaType_s_Object();
+};
+
+/// The New function of a class's record: construct, then Create.
+template <class T> void* Ondrel_NewObject(void* param) {
+    return (new T)->Create(param);
+}
+
+/// The Delete function of a class's record: Free.
+ONDREL_EXPORT void Ondrel_FreeObject(void* object);
+
+/// Calls Free() when a kernel object held in a std::unique_ptr goes out of scope.
+struct t_FreeObject {
+    void operator()(s_Object* object) const {
+        if (object)
+            object->Free();
+    }
+};
