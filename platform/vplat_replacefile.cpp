@@ -18,17 +18,17 @@ std::string ResolvedTarget(const char* path) {
 
 } // namespace
 
-t_ReplaceFile::~t_ReplaceFile() { Discard(); }
+t_ReplaceFile::~t_ReplaceFile() {
+    Discard();
+}
 
 bool t_ReplaceFile::Open(const char* path) {
     Discard();
-    if (!path || !*path)
-        return false;
+    if (!path || !*path) return false;
     target = ResolvedTarget(path);
     struct stat info {};
     const bool exists = stat(target.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode))
-        return false;
+    if (exists && S_ISDIR(info.st_mode)) return false;
     return CreateTemporary(exists ? static_cast<int>(info.st_mode & 07777) : -1);
 }
 
@@ -40,15 +40,11 @@ bool t_ReplaceFile::CreateTemporary(int keptMode) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = target + ".~" + std::to_string(getpid()) + "." + std::to_string(serial++);
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            break;
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) break;
         file = fdopen(fd, "w");
-        if (!file)
-            close(fd);
-        if (!file || (keptMode >= 0 && fchmod(fd, static_cast<mode_t>(keptMode)) != 0))
-            break;
+        if (!file) close(fd);
+        if (!file || (keptMode >= 0 && fchmod(fd, static_cast<mode_t>(keptMode)) != 0)) break;
         return true;
     }
     Discard();
@@ -56,8 +52,7 @@ bool t_ReplaceFile::CreateTemporary(int keptMode) {
 }
 
 bool t_ReplaceFile::Commit() {
-    if (!file)
-        return false;
+    if (!file) return false;
     bool written = std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     file = nullptr;
@@ -70,11 +65,9 @@ bool t_ReplaceFile::Commit() {
 }
 
 void t_ReplaceFile::Discard() {
-    if (file)
-        std::fclose(file);
+    if (file) std::fclose(file);
     file = nullptr;
-    if (!temporary.empty())
-        unlink(temporary.c_str());
+    if (!temporary.empty()) unlink(temporary.c_str());
     temporary.clear();
 }
 

@@ -5,12 +5,10 @@
 namespace vplat {
 
 t_File OpenTextFile(const char* path) {
-    if (!path)
-        return nullptr;
+    if (!path) return nullptr;
     t_File file(std::fopen(path, "r"));
     struct stat info {};
-    if (file && (fstat(fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode)))
-        file.reset();
+    if (file && (fstat(fileno(file.get()), &info) != 0 || S_ISDIR(info.st_mode))) file.reset();
     return file;
 }
 
@@ -19,12 +17,10 @@ bool ReadTextLine(std::FILE* file, std::string& line) {
     int c;
     while ((c = std::getc(file)) != EOF) {
         line.push_back(static_cast<char>(c));
-        if (c == '\n')
-            break;
+        if (c == '\n') break;
     }
     const std::size_t n = line.size();
-    if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '\r')
-        line.erase(n - 2, 1);
+    if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '\r') line.erase(n - 2, 1);
     return n != 0;
 }
 

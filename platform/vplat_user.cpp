@@ -15,7 +15,8 @@ std::string EffectiveUserName() {
     passwd record{};
     passwd* found = nullptr;
     // The record's strings may not fit the suggested size: grow until they do, within reason.
-    while (getpwuid_r(geteuid(), &record, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    while (getpwuid_r(geteuid(), &record, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
         buffer.resize(buffer.size() * 2);
     return found && found->pw_name ? std::string(found->pw_name) : std::string();
 }

@@ -33,16 +33,21 @@ constexpr std::uint32_t HashName(const char* name) {
 
 constexpr bool EqualIgnoringAsciiCase(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
-        if (LowerAscii(*a) != LowerAscii(*b))
-            return false;
+        if (LowerAscii(*a) != LowerAscii(*b)) return false;
     return *a == *b;
 }
 
-constexpr std::uint32_t HashPixel(int pixel) { return (static_cast<std::uint32_t>(pixel) * 2654435761u) >> 16; }
+constexpr std::uint32_t HashPixel(int pixel) {
+    return (static_cast<std::uint32_t>(pixel) * 2654435761u) >> 16;
+}
 
-constexpr bool SameName(int row, const char* name) { return EqualIgnoringAsciiCase(xlib_ColorNameTable[row].name, name); }
+constexpr bool SameName(int row, const char* name) {
+    return EqualIgnoringAsciiCase(xlib_ColorNameTable[row].name, name);
+}
 
-constexpr bool SamePixel(int row, int pixel) { return xlib_ColorNameTable[row].pixel == pixel; }
+constexpr bool SamePixel(int row, int pixel) {
+    return xlib_ColorNameTable[row].pixel == pixel;
+}
 
 /// The slot of the key: the one holding its first row, or the empty slot where it would go.
 template <class Key, class Same>
@@ -53,30 +58,22 @@ constexpr std::size_t Probe(const t_Slots& slots, std::uint32_t hash, Key key, S
     return slot;
 }
 
-constexpr t_Slots BuildNameSlots() {
+/// Enters every row under its key; a row whose key is already present leaves the earlier row in place.
+template <class KeyOf, class Hash, class Same>
+constexpr t_Slots BuildSlots(KeyOf keyOf, Hash hash, Same same) {
     t_Slots slots{};
     for (int row = 0; row < xlib_ColorNameCount; ++row) {
-        const char* name = xlib_ColorNameTable[row].name;
-        const std::size_t slot = Probe(slots, HashName(name), name, SameName);
-        if (slots[slot] == 0)
-            slots[slot] = static_cast<std::uint16_t>(row + 1);
+        const auto key = keyOf(xlib_ColorNameTable[row]);
+        const std::size_t slot = Probe(slots, hash(key), key, same);
+        if (slots[slot] == 0) slots[slot] = static_cast<std::uint16_t>(row + 1);
     }
     return slots;
 }
 
-constexpr t_Slots BuildPixelSlots() {
-    t_Slots slots{};
-    for (int row = 0; row < xlib_ColorNameCount; ++row) {
-        const int pixel = xlib_ColorNameTable[row].pixel;
-        const std::size_t slot = Probe(slots, HashPixel(pixel), pixel, SamePixel);
-        if (slots[slot] == 0)
-            slots[slot] = static_cast<std::uint16_t>(row + 1);
-    }
-    return slots;
-}
-
-inline constexpr t_Slots nameSlots = BuildNameSlots();
-inline constexpr t_Slots pixelSlots = BuildPixelSlots();
+inline constexpr t_Slots nameSlots =
+    BuildSlots([](const t_ColorNameRow& row) { return row.name; }, HashName, SameName);
+inline constexpr t_Slots pixelSlots =
+    BuildSlots([](const t_ColorNameRow& row) { return row.pixel; }, HashPixel, SamePixel);
 
 /// The first row with this name (ASCII case ignored), or -1.
 constexpr int RowByName(const char* name) {

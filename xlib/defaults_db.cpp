@@ -22,13 +22,13 @@ constinit t_DefaultsTable* table = nullptr; // owned; replaced by each load, kep
 /// The first colon followed by at least one more character, or null.
 const char* ValueColon(const char* line) {
     for (const char* colon = std::strchr(line, ':'); colon; colon = std::strchr(colon + 1, ':'))
-        if (colon[1] != '\0')
-            return colon;
+        if (colon[1] != '\0') return colon;
     return nullptr;
 }
 
 bool EndsValue(const char* c) {
-    return *c == '\0' || *c == ' ' || *c == '\t' || *c == '\n' || (*c == '\r' && (c[1] == '\n' || c[1] == '\0'));
+    return *c == '\0' || *c == ' ' || *c == '\t' || *c == '\n' ||
+           (*c == '\r' && (c[1] == '\n' || c[1] == '\0'));
 }
 
 std::string ValueAfter(const char* colon) {
@@ -41,15 +41,15 @@ std::string ValueAfter(const char* colon) {
     return std::string(begin, end);
 }
 
-bool IsSkipped(const char* line) { return line[0] == '!' || line[0] == '#'; }
+bool IsSkipped(const char* line) {
+    return line[0] == '!' || line[0] == '#';
+}
 
 /// The value of the first entry whose line contains the text, or null.
 const std::string* FindValue(const char* text) {
-    if (!text || !table)
-        return nullptr;
+    if (!text || !table) return nullptr;
     for (std::size_t i = 0; i < table->lines.size(); ++i)
-        if (std::strstr(table->lines[i].c_str(), text))
-            return &table->values[i];
+        if (std::strstr(table->lines[i].c_str(), text)) return &table->values[i];
     return nullptr;
 }
 
@@ -61,8 +61,7 @@ const std::string* Lookup(const char* name, const char* class_name) {
 /// The C library's decimal conversion, clamped to the int range instead of overflowing.
 int DecimalValue(const std::string& value) {
     const long number = std::strtol(value.c_str(), nullptr, 10);
-    if (number > INT_MAX)
-        return INT_MAX;
+    if (number > INT_MAX) return INT_MAX;
     return number < INT_MIN ? INT_MIN : static_cast<int>(number);
 }
 
@@ -70,15 +69,13 @@ int DecimalValue(const std::string& value) {
 
 void defaults_load_db(const char* path) {
     const vplat::t_File file = vplat::OpenTextFile(path);
-    if (!file)
-        return;
+    if (!file) return;
     auto* loaded = new t_DefaultsTable;
     std::string line;
     while (vplat::ReadTextLine(file.get(), line)) {
         const char* text = line.c_str(); // a NUL byte ends the line's text, as in a C string
         const char* colon = IsSkipped(text) ? nullptr : ValueColon(text);
-        if (!colon)
-            continue;
+        if (!colon) continue;
         loaded->lines.emplace_back(text);
         loaded->values.push_back(ValueAfter(colon));
     }

@@ -15,7 +15,8 @@ RAVLIN_EXPORT void defaults_load_db(const char* path);
 /// The value of the first entry whose line contains the name anywhere (the value part included); failing
 /// that, of the first whose line contains the class; failing that, the default. Null name or class
 /// matches nothing.
-RAVLIN_EXPORT const char* defaults_get_string(const char* name, const char* class_name, const char* default_value);
+RAVLIN_EXPORT const char* defaults_get_string(const char* name, const char* class_name,
+                                              const char* default_value);
 
 /// The found value as a decimal integer (leading blanks, optional sign, digits; 0 when it does not start
 /// with a number; clamped to the int range); the default when nothing is found.

@@ -19,8 +19,7 @@ std::string SectionName(const char* afterBracket) {
 
 int xv_ini_load(const char* path, const char* group) {
     const vplat::t_File file = vplat::OpenTextFile(path);
-    if (!file)
-        return 0;
+    if (!file) return 0;
     t_IniGroup& target = ini_FindOrCreateGroup(ini_Name(group));
     int accepted = 0;
     std::string line;
@@ -31,21 +30,18 @@ int xv_ini_load(const char* path, const char* group) {
 
 int xv_ini_loadgroups(const char* path) {
     const vplat::t_File file = vplat::OpenTextFile(path);
-    if (!file)
-        return 0;
+    if (!file) return 0;
     t_IniGroup* current = nullptr;
     int accepted = 0;
     std::string line;
     while (vplat::ReadTextLine(file.get(), line)) {
         const char* text = ini_SkipSpace(line.c_str());
-        if (*text == '\0')
-            continue;
+        if (*text == '\0') continue;
         if (*text == '[') {
             current = &ini_FindOrCreateGroup(SectionName(text + 1));
             continue;
         }
-        if (!current)
-            current = &ini_FindOrCreateGroup(std::string());
+        if (!current) current = &ini_FindOrCreateGroup(std::string());
         accepted += ini_ParseLineInto(*current, text) ? 1 : 0;
     }
     return accepted;
@@ -53,11 +49,9 @@ int xv_ini_loadgroups(const char* path) {
 
 int xv_ini_save(const char* path, const char* group) {
     const t_IniGroup* source = ini_FindGroup(ini_Name(group));
-    if (!source || source->IsEmpty())
-        return 0;
+    if (!source || source->IsEmpty()) return 0;
     vplat::t_ReplaceFile output;
-    if (!output.Open(path))
-        return 0;
+    if (!output.Open(path)) return 0;
     int written = 0;
     for (const t_IniEntry* entry = source->First(); entry; entry = entry->next, ++written)
         std::fprintf(output.File(), "%s=%s\n", entry->key.c_str(), entry->value.c_str());

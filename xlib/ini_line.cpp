@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-bool ini_IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool ini_IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 const char* ini_SkipSpace(const char* text) {
     while (ini_IsSpace(*text))
@@ -24,8 +26,7 @@ const char* TrimEnd(const char* begin, const char* end) {
 bool ini_ParseLine(const char* line, std::string& key, std::string& value) {
     const char* keyBegin = ini_SkipSpace(line);
     const char* equals = std::strchr(keyBegin, '=');
-    if (!equals)
-        return false;
+    if (!equals) return false;
     const char* valueBegin = ini_SkipSpace(equals + 1);
     key.assign(keyBegin, TrimEnd(keyBegin, equals));
     value.assign(valueBegin, TrimEnd(valueBegin, valueBegin + std::strlen(valueBegin)));

@@ -33,26 +33,24 @@ void Unlink(t_IniGroup* group) {
     for (t_IniGroup* g = store->first; g != group; g = g->next)
         previous = g;
     (previous ? previous->next : store->first) = group->next;
-    if (store->last == group)
-        store->last = previous;
+    if (store->last == group) store->last = previous;
 }
 
 } // namespace
 
-std::string ini_Name(const char* text) { return text ? std::string(text) : std::string(); }
+std::string ini_Name(const char* text) {
+    return text ? std::string(text) : std::string();
+}
 
 t_IniGroup* ini_FindGroup(const std::string& name) {
-    if (!store)
-        return nullptr;
+    if (!store) return nullptr;
     const auto found = store->index.find(name);
     return found == store->index.end() ? nullptr : found->second;
 }
 
 t_IniGroup& ini_FindOrCreateGroup(const std::string& name) {
-    if (t_IniGroup* group = ini_FindGroup(name))
-        return *group;
-    if (!store)
-        store = new t_IniStore;
+    if (t_IniGroup* group = ini_FindGroup(name)) return *group;
+    if (!store) store = new t_IniStore;
     auto* group = new t_IniGroup(name);
     (store->last ? store->last->next : store->first) = group;
     store->last = group;
@@ -63,8 +61,7 @@ t_IniGroup& ini_FindOrCreateGroup(const std::string& name) {
 bool ini_ParseLineInto(t_IniGroup& group, const char* line) {
     std::string key;
     std::string value;
-    if (!ini_ParseLine(line, key, value))
-        return false;
+    if (!ini_ParseLine(line, key, value)) return false;
     group.SetAtEnd(std::move(key), std::move(value));
     return true;
 }
@@ -80,8 +77,7 @@ void xv_ini_set(const char* group, const char* key, const char* value) {
     std::string groupName = ini_Name(group);
     std::string keyName = ini_Name(key);
     if (!value) {
-        if (t_IniGroup* found = ini_FindGroup(groupName))
-            found->Remove(keyName);
+        if (t_IniGroup* found = ini_FindGroup(groupName)) found->Remove(keyName);
         return;
     }
     std::string newValue(value);
@@ -89,16 +85,14 @@ void xv_ini_set(const char* group, const char* key, const char* value) {
 }
 
 int xv_ini_put(const char* group, const char* line) {
-    if (!line)
-        return -1;
+    if (!line) return -1;
     const std::string copy(line); // the line may be a value that parsing replaces
     return ini_ParseLineInto(ini_FindOrCreateGroup(ini_Name(group)), copy.c_str()) ? 0 : -1;
 }
 
 void xv_ini_free(const char* group) {
     t_IniGroup* found = ini_FindGroup(ini_Name(group));
-    if (!found)
-        return;
+    if (!found) return;
     store->index.erase(found->Name());
     Unlink(found);
     delete found;

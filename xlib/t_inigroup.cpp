@@ -48,14 +48,12 @@ t_IniEntry* t_IniGroup::Insert(std::string key, std::string value, bool atFront)
 
 void t_IniGroup::Remove(std::string_view key) {
     t_IniEntry* entry = Find(key);
-    if (!entry)
-        return;
+    if (!entry) return;
     index.erase(key);
     t_IniEntry* previous = nullptr;
     for (t_IniEntry* e = first; e != entry; e = e->next)
         previous = e;
     (previous ? previous->next : first) = entry->next;
-    if (last == entry)
-        last = previous;
+    if (last == entry) last = previous;
     delete entry;
 }

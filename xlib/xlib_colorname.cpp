@@ -9,12 +9,9 @@
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -24,8 +21,7 @@ int ScaledComponent(const char* digits, int width) {
     std::uint32_t value = 0;
     for (int i = 0; i < width; ++i) {
         const int digit = HexDigit(digits[i]);
-        if (digit < 0)
-            return -1;
+        if (digit < 0) return -1;
         value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     const std::uint32_t full = (1u << (4 * width)) - 1;
@@ -35,24 +31,20 @@ int ScaledComponent(const char* digits, int width) {
 /// The pixel of the digits after "#": three equal-width components, red first.
 int PixelBySpecification(const char* digits) {
     const std::size_t length = std::strlen(digits);
-    if (length == 0 || length > 12 || length % 3 != 0)
-        return xlib_NoColor;
+    if (length == 0 || length > 12 || length % 3 != 0) return xlib_NoColor;
     const int width = static_cast<int>(length / 3);
     const int red = ScaledComponent(digits, width);
     const int green = ScaledComponent(digits + width, width);
     const int blue = ScaledComponent(digits + 2 * width, width);
-    if (red < 0 || green < 0 || blue < 0)
-        return xlib_NoColor;
+    if (red < 0 || green < 0 || blue < 0) return xlib_NoColor;
     return xlib_PixelByRGB(red, green, blue);
 }
 
 } // namespace
 
 int xlib_GetColorByName(const char* name) {
-    if (!name)
-        return xlib_NoColor;
-    if (name[0] == '#')
-        return PixelBySpecification(name + 1);
+    if (!name) return xlib_NoColor;
+    if (name[0] == '#') return PixelBySpecification(name + 1);
     const int row = xlib_colorindex::RowByName(name);
     return row < 0 ? xlib_NoColor : xlib_ColorNameTable[row].pixel;
 }

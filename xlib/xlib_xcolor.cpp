@@ -7,9 +7,13 @@
 
 namespace {
 
-int FlaggedByte(unsigned short component, char flags, char flag) { return (flags & flag) ? component >> 8 : 0; }
+int FlaggedByte(unsigned short component, char flags, char flag) {
+    return (flags & flag) ? component >> 8 : 0;
+}
 
-unsigned short Widened(int byte) { return static_cast<unsigned short>(byte * 256); }
+unsigned short Widened(int byte) {
+    return static_cast<unsigned short>(byte * 256);
+}
 
 void FillFromPixel(XColor& color, int pixel) {
     color.pixel = static_cast<unsigned long>(pixel);
@@ -20,13 +24,14 @@ void FillFromPixel(XColor& color, int pixel) {
     color.pad = 0;
 }
 
-Status StatusOf(int pixel) { return pixel == xlib_NoColor ? 0 : 1; }
+Status StatusOf(int pixel) {
+    return pixel == xlib_NoColor ? 0 : 1;
+}
 
 } // namespace
 
 Status XAllocColor(Display*, Colormap, XColor* color) {
-    if (!color)
-        return 0;
+    if (!color) return 0;
     const int red = FlaggedByte(color->red, color->flags, DoRed);
     const int green = FlaggedByte(color->green, color->flags, DoGreen);
     const int blue = FlaggedByte(color->blue, color->flags, DoBlue);
@@ -35,19 +40,16 @@ Status XAllocColor(Display*, Colormap, XColor* color) {
 }
 
 Status XParseColor(Display*, Colormap, const char* spec, XColor* color) {
-    if (!color)
-        return 0;
+    if (!color) return 0;
     const int pixel = xlib_GetColorByName(spec);
     FillFromPixel(*color, pixel);
     return StatusOf(pixel);
 }
 
 Status XLookupColor(Display*, Colormap, const char* name, XColor* exact, XColor* screen) {
-    if (!name)
-        return 0;
+    if (!name) return 0;
     const int pixel = xlib_GetColorByName(name);
     for (XColor* color : {exact, screen})
-        if (color)
-            FillFromPixel(*color, pixel);
+        if (color) FillFromPixel(*color, pixel);
     return StatusOf(pixel);
 }

@@ -21,30 +21,28 @@ bool EqualNoCase(const char* a, const char* b) {
 /// The table-order search the hash indexes must agree with.
 int LinearPixelByName(const char* name) {
     for (int i = 0; i < xlib_ColorNameCount; ++i)
-        if (EqualNoCase(xlib_ColorNameTable[i].name, name))
-            return xlib_ColorNameTable[i].pixel;
+        if (EqualNoCase(xlib_ColorNameTable[i].name, name)) return xlib_ColorNameTable[i].pixel;
     return xlib_NoColor;
 }
 
 const char* LinearNameByPixel(int pixel) {
     for (int i = 0; i < xlib_ColorNameCount; ++i)
-        if (xlib_ColorNameTable[i].pixel == pixel)
-            return xlib_ColorNameTable[i].name;
+        if (xlib_ColorNameTable[i].pixel == pixel) return xlib_ColorNameTable[i].name;
     return "";
 }
 
 int RowOf(const char* name) {
     for (int i = 0; i < xlib_ColorNameCount; ++i)
-        if (std::strcmp(xlib_ColorNameTable[i].name, name) == 0)
-            return i;
+        if (std::strcmp(xlib_ColorNameTable[i].name, name) == 0) return i;
     return -1;
 }
 
 TEST(ColorNameTable, HoldsTheDatabaseWithoutTheLaterAdditions) {
     EXPECT_EQ(xlib_ColorNameCount, 739);
     EXPECT_EQ(xlib_ColorNameTable[xlib_ColorNameCount].name, nullptr);
-    for (const char* later : {"dark grey", "DarkGrey", "dark gray", "DarkGray", "dark blue", "DarkBlue", "dark cyan",
-                              "darkcyan", "dark magenta", "DarkMagenta", "dark red", "DarkRed", "light green", "LightGreen"}) {
+    for (const char* later :
+         {"dark grey", "DarkGrey", "dark gray", "DarkGray", "dark blue", "DarkBlue", "dark cyan", "darkcyan",
+          "dark magenta", "DarkMagenta", "dark red", "DarkRed", "light green", "LightGreen"}) {
         SCOPED_TRACE(later);
         EXPECT_EQ(xlib_GetColorByName(later), xlib_NoColor);
     }
@@ -74,9 +72,11 @@ TEST(ColorNameTable, TellingRows) {
 }
 
 TEST(ColorNameTable, RunTogetherNamesAreLowerCaseThroughCadetBlueOnly) {
-    for (const char* lower : {"ghostwhite", "whitesmoke", "antiquewhite", "navyblue", "lightgrey", "cadetblue"})
+    for (const char* lower :
+         {"ghostwhite", "whitesmoke", "antiquewhite", "navyblue", "lightgrey", "cadetblue"})
         EXPECT_GE(RowOf(lower), 0) << lower;
-    for (const char* cased : {"MediumAquamarine", "DarkGreen", "AntiqueWhite1", "SeaGreen4", "CadetBlue1", "LightGoldenrod"})
+    for (const char* cased :
+         {"MediumAquamarine", "DarkGreen", "AntiqueWhite1", "SeaGreen4", "CadetBlue1", "LightGoldenrod"})
         EXPECT_GE(RowOf(cased), 0) << cased;
     for (const char* absent : {"GhostWhite", "CadetBlue", "mediumaquamarine"})
         EXPECT_EQ(RowOf(absent), -1) << absent;

@@ -116,10 +116,14 @@ struct NumberCase {
 };
 
 const NumberCase numberCases[] = {
-    {"1", 1, true},          {"0", 0, false},
-    {"-42abc", -42, true},   {"+7", 7, true},
-    {"True", 0, false},      {"yes", 0, false},
-    {"0x10", 0, false},      {"99999999999999999999", INT_MAX, true},
+    {"1", 1, true},
+    {"0", 0, false},
+    {"-42abc", -42, true},
+    {"+7", 7, true},
+    {"True", 0, false},
+    {"yes", 0, false},
+    {"0x10", 0, false},
+    {"99999999999999999999", INT_MAX, true},
     {"-99999999999", INT_MIN, true},
 };
 

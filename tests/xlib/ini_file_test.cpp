@@ -34,7 +34,8 @@ TEST_F(IniFile, LoadGroupsReadsSectionsAndCountsAcceptedLines) {
 }
 
 TEST_F(IniFile, SectionNamesAreTakenAsWritten) {
-    const std::string path = folder.Write("s.ini", " [ spaced ] \nk=1\n[]\nk=2\n[open\nk=3\n[a]b]\nk=4\n[spaced]\nk=5\n");
+    const std::string path =
+        folder.Write("s.ini", " [ spaced ] \nk=1\n[]\nk=2\n[open\nk=3\n[a]b]\nk=4\n[spaced]\nk=5\n");
     EXPECT_EQ(xv_ini_loadgroups(path.c_str()), 5);
     EXPECT_STREQ(xv_ini_get(" spaced ", "k"), "1");
     EXPECT_STREQ(xv_ini_get("", "k"), "2");
@@ -111,8 +112,7 @@ TEST_F(IniFile, UnopenableFilesChangeNothing) {
 }
 
 TEST_F(IniFile, UnreadableFileLoadsNothing) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop the superuser";
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
     const std::string path = folder.Write("locked.ini", "k=v\n");
     chmod(path.c_str(), 0);
     EXPECT_EQ(xv_ini_loadgroups(path.c_str()), 0);

@@ -63,8 +63,7 @@ TEST(TextFile, OpenRefusesWhatIsNotAReadableFile) {
 
 TEST(UserName, IsTheEffectiveUsersName) {
     const passwd* record = getpwuid(geteuid());
-    if (!record)
-        GTEST_SKIP() << "the effective user has no entry in the user database";
+    if (!record) GTEST_SKIP() << "the effective user has no entry in the user database";
     EXPECT_EQ(vplat::UserName(), record->pw_name);
 }
 

@@ -9,18 +9,20 @@
 
 t_TempFolder::t_TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorn_xlib_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary folder");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
     folder = pattern;
 }
 
 t_TempFolder::~t_TempFolder() {
     std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     std::filesystem::remove_all(folder, ignored);
 }
 
-std::string t_TempFolder::Path(std::string_view name) const { return folder + "/" + std::string(name); }
+std::string t_TempFolder::Path(std::string_view name) const {
+    return folder + "/" + std::string(name);
+}
 
 std::string t_TempFolder::Write(std::string_view name, std::string_view bytes) const {
     const std::string path = Path(name);

@@ -10,7 +10,8 @@ namespace {
 
 constexpr XColor untouched{0xDEADBEEF, 1, 2, 3, 0x40, 0x55};
 
-void ExpectRecord(const XColor& color, unsigned long pixel, unsigned short r, unsigned short g, unsigned short b) {
+void ExpectRecord(const XColor& color, unsigned long pixel, unsigned short r, unsigned short g,
+                  unsigned short b) {
     EXPECT_EQ(color.pixel, pixel);
     EXPECT_EQ(color.red, r);
     EXPECT_EQ(color.green, g);
@@ -56,7 +57,9 @@ TEST(XParseColor, NonColourFillsNoColourAndFails) {
     }
 }
 
-TEST(XParseColor, NullRecordFails) { EXPECT_EQ(XParseColor(nullptr, nullptr, "navy", nullptr), 0); }
+TEST(XParseColor, NullRecordFails) {
+    EXPECT_EQ(XParseColor(nullptr, nullptr, "navy", nullptr), 0);
+}
 
 TEST(XLookupColor, FillsEachGivenRecord) {
     XColor exact = untouched;
