@@ -2,6 +2,7 @@
 #include "defaults_db.h"
 
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <climits>
 #include <filesystem>
@@ -102,11 +103,25 @@ TEST_F(Defaults, UnopenableFileKeepsTheTable) {
     EXPECT_EQ(Get("kept"), "1");
 }
 
+TEST_F(Defaults, UnreadableFileKeepsTheTable) {
+    Load("kept: 1\n");
+    const std::string path = folder.Write("locked", "locked: 2\n");
+    chmod(folder.Path("").c_str(), 0755);
+    chmod(path.c_str(), 0);
+    ExpectWithoutPrivileges([&] {
+        defaults_load_db(path.c_str());
+        return Get("kept") == "1" && Get("locked") == "<default>";
+    });
+}
+
 TEST_F(Defaults, ReadOnlyFileLoads) {
     const std::string path = folder.Write("readonly", "ro: yes\n");
+    chmod(folder.Path("").c_str(), 0755);
     chmod(path.c_str(), 0444);
-    defaults_load_db(path.c_str());
-    EXPECT_EQ(Get("ro"), "yes");
+    ExpectWithoutPrivileges([&] {
+        defaults_load_db(path.c_str());
+        return Get("ro") == "yes";
+    });
 }
 
 struct NumberCase {

@@ -3,6 +3,7 @@
 
 #include "ini_store.h"
 #include "temp_folder.h"
+#include "unprivileged.h"
 
 #include <csignal>
 #include <filesystem>
@@ -112,11 +113,15 @@ TEST_F(IniFile, UnopenableFilesChangeNothing) {
 }
 
 TEST_F(IniFile, UnreadableFileLoadsNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
     const std::string path = folder.Write("locked.ini", "k=v\n");
+    const std::string readable = folder.Write("open.ini", "open=1\n");
+    chmod(folder.Path("").c_str(), 0755);
+    chmod(readable.c_str(), 0644);
     chmod(path.c_str(), 0);
-    EXPECT_EQ(xv_ini_loadgroups(path.c_str()), 0);
-    EXPECT_EQ(xv_ini_get("", "k"), nullptr);
+    ExpectWithoutPrivileges([&] {
+        return xv_ini_loadgroups(path.c_str()) == 0 && !xv_ini_get("", "k") &&
+               xv_ini_loadgroups(readable.c_str()) == 1;
+    });
 }
 
 TEST_F(IniFile, SaveWritesEntriesInListOrderSetKeysFirst) {
