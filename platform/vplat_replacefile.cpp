@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vplat {
 namespace {
@@ -29,6 +30,7 @@ bool t_ReplaceFile::Open(const char* path) {
     struct stat info {};
     const bool exists = stat(target.c_str(), &info) == 0;
     if (exists && S_ISDIR(info.st_mode)) return false;
+    if (exists && !S_ISREG(info.st_mode)) return OpenDirectly();
     return CreateTemporary(exists ? static_cast<int>(info.st_mode & 07777) : -1);
 }
 
@@ -51,8 +53,17 @@ bool t_ReplaceFile::CreateTemporary(int keptMode) {
     return false;
 }
 
+bool t_ReplaceFile::OpenDirectly() {
+    file = std::fopen(target.c_str(), "w");
+    return file != nullptr;
+}
+
 bool t_ReplaceFile::Commit() {
     if (!file) return false;
+    if (temporary.empty()) {
+        const bool written = std::fflush(file) == 0 && !std::ferror(file);
+        return std::fclose(std::exchange(file, nullptr)) == 0 && written;
+    }
     bool written = std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     file = nullptr;

@@ -9,6 +9,8 @@ namespace vplat {
 /// Writes a temporary file beside the target and renames it over the target on Commit, so a failure or a
 /// crash while writing leaves the old file intact. A symbolic link is followed to the file it names. The
 /// new file keeps an existing target's permission bits; a new target gets the usual 0666 less the umask.
+/// A target that exists but is no regular file (a device, a pipe) cannot be replaced: it is written
+/// directly.
 class t_ReplaceFile {
 public:
     t_ReplaceFile() = default;
@@ -26,7 +28,8 @@ public:
     bool Commit();
 
 private:
-    bool CreateTemporary(int mode);
+    bool CreateTemporary(int keptMode);
+    bool OpenDirectly();
     void Discard();
 
     std::string target;

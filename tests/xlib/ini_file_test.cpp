@@ -199,6 +199,15 @@ TEST_F(IniFile, SaveRefusesADirectoryAndAMissingFolder) {
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"dir"});
 }
 
+// A device cannot be replaced by renaming: it is written directly, and stays the device it was.
+TEST_F(IniFile, SaveToADeviceWritesIntoIt) {
+    xv_ini_set("g", "k", "v");
+    EXPECT_EQ(xv_ini_save("/dev/null", "g"), 1);
+    struct stat info {};
+    ASSERT_EQ(stat("/dev/null", &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+}
+
 // A write that fails part-way (here: the file-size limit) must leave the old file as it was.
 TEST_F(IniFile, FailedSaveLeavesTheOldFileIntact) {
     const std::string path = folder.Write("precious.ini", "old=content\n");
