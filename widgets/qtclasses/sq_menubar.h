@@ -1,0 +1,25 @@
+// A menu bar whose entries are numbered.
+#pragma once
+
+#include "sq_menudata.h"
+#include "vorntype_export.h"
+
+#include <QMenuBar>
+
+class VORNTYPE_EXPORT SQ_MenuBar : public QMenuBar, public SQ_MenuData {
+    Q_OBJECT
+public:
+    /// Never / InWindowsStyle in the older numbering.
+    enum Separator { Never = 0, InWindowsStyle = 1 };
+
+    explicit SQ_MenuBar(QWidget* parent = nullptr);
+    ~SQ_MenuBar() override;
+
+    /// Kept as a property.
+    void setSeparator(Separator when);
+    Separator separator() const;
+
+signals:
+    void activated(int id);
+    void highlighted(int id);
+};
