@@ -117,8 +117,11 @@ int SQ_ButtonGroup::selectedId() const {
 }
 
 void SQ_ButtonGroup::setButton(int id) {
-    if (QAbstractButton* button = find(id))
-        button->setChecked(true);
+    QAbstractButton* const button = find(id);
+    if (!button)
+        return;
+    button->setChecked(true);
+    Toggled(button, true); // also when it was on already, so an exclusive group ends with it alone
 }
 
 void SQ_ButtonGroup::Toggled(QAbstractButton* button, bool on) {
