@@ -47,6 +47,12 @@ TEST(ButtonGroup, TakesInChildButtonsInOrder) {
     group.remove(c);
     EXPECT_EQ(group.find(9), nullptr);
     delete c;
+    QWidget elsewhere;
+    QSignalSpy clicked(&group, &SQ_ButtonGroup::clicked);
+    a->setParent(&elsewhere);
+    EXPECT_EQ(group.id(a), -1) << "a button that leaves the group is forgotten";
+    a->click();
+    EXPECT_EQ(clicked.size(), 0);
 }
 
 TEST(ButtonGroup, ChildrenAreTakenInWhenTheyArePolished) {

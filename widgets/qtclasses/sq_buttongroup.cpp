@@ -48,7 +48,14 @@ void SQ_ButtonGroup::TakeInPending() {
     }
 }
 
+// A child that leaves (or dies) leaves the group. One that dies has cleared its QPointers already.
 void SQ_ButtonGroup::Forget(QObject* child) {
+    for (const t_Member& member : std::as_const(i_members))
+        if (member.button && member.button.data() == child)
+            disconnect(member.button, nullptr, this, nullptr);
+    for (const QPointer<QWidget>& pending : std::as_const(i_pending))
+        if (pending && pending.data() == child)
+            pending->removeEventFilter(this);
     i_pending.removeIf([child](const QPointer<QWidget>& p) { return !p || p.data() == child; });
     i_members.removeIf([child](const t_Member& m) { return !m.button || m.button.data() == child; });
 }
