@@ -33,15 +33,15 @@ void CreateBelow(s_DataBranch* branch, t_Objects& objects) {
     for (int i = 0; i < branch->Count(); ++i) {
         s_DataBranch* const child = Ondrel_AsDataBranch(branch->Child(i));
         if (auto* type = static_cast<t_SMetaType*>(child->Data()))
-            if (void* object = type->New(nullptr))
-                objects.emplace_back(static_cast<QObject*>(object));
+            if (void* object = type->New(nullptr)) objects.emplace_back(static_cast<QObject*>(object));
         CreateBelow(child, objects);
     }
 }
 
 t_Objects RegisteredObjects() {
     t_Objects objects;
-    CreateBelow(static_cast<s_DataBranch*>(SMetaType_QObject()->GetMetaDataByType(Ondrel_mdTypeBranch)), objects);
+    CreateBelow(static_cast<s_DataBranch*>(SMetaType_QObject()->GetMetaDataByType(Ondrel_mdTypeBranch)),
+                objects);
     return objects;
 }
 
@@ -117,8 +117,7 @@ BENCHMARK(BM_Reference_KernelInitFinal)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     t_RatioReporter reporter({

@@ -150,7 +150,8 @@ TEST(ListBox, EveryUserSelectionRunsThroughSetSelected) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, third.center());
     EXPECT_TRUE(list.isSelected(2));
     EXPECT_FALSE(list.isSelected(1)) << "single selection, through setSelected(1, false)";
-    EXPECT_NE(std::find(list.calls.begin(), list.calls.end(), std::pair<int, bool>(1, false)), list.calls.end());
+    EXPECT_NE(std::find(list.calls.begin(), list.calls.end(), std::pair<int, bool>(1, false)),
+              list.calls.end());
 }
 
 TEST(ListBox, ItemsAndModes) {
@@ -295,8 +296,7 @@ TEST(TabDialog, ButtonsAreDirectChildrenPlacedOnResize) {
     EXPECT_LT(dialog.tabWidget()->geometry().bottom(), 200 - 20);
     QSignalSpy cancelled(&dialog, &SQ_TabDialog::cancelButtonPressed);
     for (QPushButton* button : dialog.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-        if (button->text() == QStringLiteral("Cancel"))
-            button->click();
+        if (button->text() == QStringLiteral("Cancel")) button->click();
     EXPECT_EQ(cancelled.size(), 1);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }

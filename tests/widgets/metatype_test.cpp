@@ -75,8 +75,7 @@ TEST(QtMetaTypes, EveryOtherClassIsCreatedAndDeleted) {
     for (const t_QtClass& c : qtClasses) {
         t_SMetaType* const type = c.type();
         void* const object = type->New(nullptr);
-        if (!object)
-            continue;
+        if (!object) continue;
         SCOPED_TRACE(c.name);
         if (type->InheritsFrom(SMetaType_QObject())) {
             auto* const qobject = static_cast<QObject*>(object);
@@ -95,10 +94,10 @@ TEST(QtMetaTypes, ParentArgumentOnlyWhereTheClassTakesOne) {
     struct {
         t_SMetaType* type;
         bool parented;
-    } const cases[] = {{SMetaType_QLabel(), true},      {SMetaType_QLineEdit(), true},
-                       {SMetaType_QScrollBar(), true},  {SMetaType_QSlider(), true},
-                       {SMetaType_QAccel(), true},      {SMetaType_QPushButton(), false},
-                       {SMetaType_QComboBox(), false},  {SMetaType_QMainWindow(), false}};
+    } const cases[] = {{SMetaType_QLabel(), true},     {SMetaType_QLineEdit(), true},
+                       {SMetaType_QScrollBar(), true}, {SMetaType_QSlider(), true},
+                       {SMetaType_QAccel(), true},     {SMetaType_QPushButton(), false},
+                       {SMetaType_QComboBox(), false}, {SMetaType_QMainWindow(), false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type->Name());
         auto* const object = static_cast<QObject*>(c.type->New(&parent));

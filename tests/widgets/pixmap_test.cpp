@@ -20,8 +20,7 @@ t_Pixels Drawn(const QImage& image) {
     t_Pixels pixels;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                pixels.insert({x, y});
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) pixels.insert({x, y});
     return pixels;
 }
 

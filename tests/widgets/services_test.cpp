@@ -19,7 +19,8 @@ TEST(Strings, StopAtTheFirstNul) {
     EXPECT_EQ(QStringToString(QStringLiteral("")), "");
     EXPECT_EQ(StringToQString(std::string("ab\0cd", 5)), QStringLiteral("ab"));
     EXPECT_EQ(QStringToString(QString(QStringLiteral("ab")) + QChar(0) + QStringLiteral("cd")), "ab");
-    const QString text = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e");
+    const QString text = QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                           "e");
     EXPECT_EQ(StringToQString(QStringToString(text)), text) << "round trip through the local encoding";
 }
 

@@ -61,8 +61,7 @@ TEST(Accel, ItemsBecomeShortcutsOnTheWidget) {
     const QList<QShortcut*> shortcuts = window.findChildren<QShortcut*>();
     ASSERT_EQ(shortcuts.size(), 3);
     for (QShortcut* shortcut : shortcuts)
-        if (shortcut->key() == QKeySequence(Qt::Key_Q))
-            emit shortcut->activated();
+        if (shortcut->key() == QKeySequence(Qt::Key_Q)) emit shortcut->activated();
     ASSERT_EQ(activated.size(), 1);
     EXPECT_EQ(activated[0][0].toInt(), 7);
     accel.setItemEnabled(7, false);
@@ -111,7 +110,8 @@ TEST(IconSet, SizesModesAndGeneratedPixmaps) {
     EXPECT_TRUE(icons.isGenerated(SQ_IconSet::Large, SQ_IconSet::Normal));
     EXPECT_EQ(icons.pixmap(SQ_IconSet::Large, SQ_IconSet::Normal).size(), QSize(24, 24));
     EXPECT_EQ(icons.pixmap(SQ_IconSet::Small, SQ_IconSet::Disabled).size(), QSize(17, 17));
-    EXPECT_EQ(icons.pixmap(SQ_IconSet::Small, SQ_IconSet::Active, SQ_IconSet::On).cacheKey(), small.cacheKey());
+    EXPECT_EQ(icons.pixmap(SQ_IconSet::Small, SQ_IconSet::Active, SQ_IconSet::On).cacheKey(),
+              small.cacheKey());
     QPixmap large(32, 32);
     large.fill(Qt::blue);
     EXPECT_EQ(SQ_IconSet::SizeFor(large, SQ_IconSet::Automatic), SQ_IconSet::Large);

@@ -34,11 +34,9 @@ struct t_MapCase {
 TEST_F(QtClasses, EveryCreatableClassMapsBackToItsOwnType) {
     for (const t_QtClass& c : qtClasses) {
         t_SMetaType* const type = c.type();
-        if (!type->InheritsFrom(SMetaType_QObject()))
-            continue;
+        if (!type->InheritsFrom(SMetaType_QObject())) continue;
         void* const object = type->New(nullptr);
-        if (!object)
-            continue;
+        if (!object) continue;
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GetTypeByQObject(static_cast<QObject*>(object)), type);
         type->Delete(object);

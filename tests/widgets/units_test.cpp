@@ -1,8 +1,8 @@
 #include "qtclasses_all.h"
 #include "registry.h"
 #include "s_databranch.h"
-#include "t_sobjectmetatype.h"
 #include "sqtypes.h"
+#include "t_sobjectmetatype.h"
 #include "vorntypes.h"
 
 #include <string>
@@ -15,8 +15,7 @@ std::string Shape(s_DataBranch* branch) {
     for (int i = 0; i < branch->Count(); ++i) {
         s_DataBranch* child = Ondrel_AsDataBranch(branch->Child(i));
         shape += (i ? "," : "") + child->Name();
-        if (child->Count())
-            shape += "(" + Shape(child) + ")";
+        if (child->Count()) shape += "(" + Shape(child) + ")";
     }
     return shape;
 }

@@ -183,12 +183,9 @@ struct t_HsvCase {
 };
 
 const t_HsvCase hsvCases[] = {
-    {"red", t_Color(255, 0, 0), 0, 255, 255},
-    {"green", t_Color(0, 255, 0), 120, 255, 255},
-    {"blue", t_Color(0, 0, 255), 240, 255, 255},
-    {"black", t_Color(0, 0, 0), 0, 0, 0},
-    {"grey", t_Color(128, 128, 128), 0, 0, 128},
-    {"odd sector", t_Color(255, 0, 128), 329, 255, 255},
+    {"red", t_Color(255, 0, 0), 0, 255, 255},    {"green", t_Color(0, 255, 0), 120, 255, 255},
+    {"blue", t_Color(0, 0, 255), 240, 255, 255}, {"black", t_Color(0, 0, 0), 0, 0, 0},
+    {"grey", t_Color(128, 128, 128), 0, 0, 128}, {"odd sector", t_Color(255, 0, 128), 329, 255, 255},
 };
 
 TEST(Color, GetHSV) {

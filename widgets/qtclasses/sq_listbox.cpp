@@ -4,8 +4,8 @@
 
 namespace {
 constexpr std::array<QAbstractItemView::SelectionMode, 4> qt6Modes = {
-    QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection, QAbstractItemView::ExtendedSelection,
-    QAbstractItemView::NoSelection};
+    QAbstractItemView::SingleSelection, QAbstractItemView::MultiSelection,
+    QAbstractItemView::ExtendedSelection, QAbstractItemView::NoSelection};
 }
 
 SQ_ListBox::SQ_ListBox(QWidget* parent) : QListWidget(parent) {
@@ -41,31 +41,28 @@ QPixmap SQ_ListBox::pixmap(int index) const {
 }
 
 void SQ_ListBox::changeItem(const QString& text, int index) {
-    if (QListWidgetItem* entry = item(index))
-        entry->setText(text);
+    if (QListWidgetItem* entry = item(index)) entry->setText(text);
 }
 
 void SQ_ListBox::setSelectionMode(SelectionMode mode) {
-    if (mode < Single || mode > NoSelection)
-        return;
+    if (mode < Single || mode > NoSelection) return;
     QListWidget::setSelectionMode(qt6Modes[mode]);
 }
 
 SQ_ListBox::SelectionMode SQ_ListBox::selectionMode() const {
     for (int mode = Single; mode <= NoSelection; ++mode)
-        if (qt6Modes[mode] == QListWidget::selectionMode())
-            return SelectionMode(mode);
+        if (qt6Modes[mode] == QListWidget::selectionMode()) return SelectionMode(mode);
     return Single;
 }
 
 void SQ_ListBox::setSelected(int index, bool on) {
     QListWidgetItem* const entry = item(index);
-    if (!entry || entry->isSelected() == on || (on && selectionMode() == NoSelection))
-        return;
+    if (!entry || entry->isSelected() == on || (on && selectionMode() == NoSelection)) return;
     if (on && selectionMode() == Single)
         for (QListWidgetItem* other : selectedItems())
             setSelected(row(other), false);
-    selectionModel()->select(indexFromItem(entry), on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    selectionModel()->select(indexFromItem(entry),
+                             on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     emit selectionChanged(index, on);
 }
 
@@ -76,7 +73,8 @@ bool SQ_ListBox::isSelected(int index) const {
 
 // Qt's view decides what a click or key means; the decision is carried out through setSelected, and
 // the view itself is told to change nothing.
-QItemSelectionModel::SelectionFlags SQ_ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+QItemSelectionModel::SelectionFlags SQ_ListBox::selectionCommand(const QModelIndex& index,
+                                                                 const QEvent* event) const {
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
     const_cast<SQ_ListBox*>(this)->Apply(index.isValid() ? index.row() : -1, command);
     return QItemSelectionModel::NoUpdate;
@@ -85,10 +83,8 @@ QItemSelectionModel::SelectionFlags SQ_ListBox::selectionCommand(const QModelInd
 void SQ_ListBox::Apply(int row, QItemSelectionModel::SelectionFlags command) {
     if (command & QItemSelectionModel::Clear)
         for (QListWidgetItem* other : selectedItems())
-            if (this->row(other) != row)
-                setSelected(this->row(other), false);
-    if (row < 0)
-        return;
+            if (this->row(other) != row) setSelected(this->row(other), false);
+    if (row < 0) return;
     if (command & QItemSelectionModel::Toggle)
         setSelected(row, !isSelected(row));
     else if (command & QItemSelectionModel::Select)

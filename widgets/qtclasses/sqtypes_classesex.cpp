@@ -39,7 +39,8 @@ SQTYPES_DEFINE_METATYPE(QWhatsThis, &SMetaType_Qt, &NewWhatsThis, &SQ_DeleteValu
 SQTYPES_DEFINE_METATYPE(QMovie, &SMetaType_Qt, &NewMovie, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QStyleSheet, &SMetaType_QObject, &SQ_NewObject<SQ_StyleSheet>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QBrush, &SMetaType_Qt, &SQ_NewValue<QBrush>, &SQ_DeleteValue<QBrush>)
-SQTYPES_DEFINE_METATYPE(QMimeSourceFactory, &SMetaType_Qt, &SQ_NewValue<SQ_MimeSourceFactory>, &SQ_DeleteValue<SQ_MimeSourceFactory>)
+SQTYPES_DEFINE_METATYPE(QMimeSourceFactory, &SMetaType_Qt, &SQ_NewValue<SQ_MimeSourceFactory>,
+                        &SQ_DeleteValue<SQ_MimeSourceFactory>)
 SQTYPES_DEFINE_METATYPE(QSignal, &SMetaType_Qt, &SQ_NewValue<SQ_Signal>, &SQ_DeleteValue<SQ_Signal>)
 
 void SQTypes_ClassesEx::i_Initialization() {
