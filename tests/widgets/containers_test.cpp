@@ -154,6 +154,26 @@ TEST(ListBox, EveryUserSelectionRunsThroughSetSelected) {
               list.calls.end());
 }
 
+TEST(ListBox, ShiftClickSelectsARangeThroughSetSelected) {
+    t_CountingListBox list;
+    for (const char* text : {"a", "b", "c", "d", "e"})
+        list.insertItem(QString::fromLatin1(text));
+    list.setSelectionMode(SQ_ListBox::Extended);
+    list.resize(200, 200);
+    list.show();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list.visualItemRect(list.item(3)).center());
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(list.isSelected(row), row >= 1 && row <= 3) << "row " << row;
+    EXPECT_NE(std::find(list.calls.begin(), list.calls.end(), std::pair<int, bool>(2, true)),
+              list.calls.end());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list.visualItemRect(list.item(2)).center());
+    EXPECT_FALSE(list.isSelected(2)) << "control toggles one row";
+    EXPECT_TRUE(list.isSelected(3));
+}
+
 TEST(ListBox, ItemsAndModes) {
     SQ_ListBox list;
     list.insertItem(QStringLiteral("b"));

@@ -1,5 +1,6 @@
 #include "sq_listbox.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -80,17 +81,25 @@ QItemSelectionModel::SelectionFlags SQ_ListBox::selectionCommand(const QModelInd
     return QItemSelectionModel::NoUpdate;
 }
 
+// A command that updates the current range (shift with a click or a key) covers the rows from the
+// anchor, the row of the last command that did not, to `row`.
 void SQ_ListBox::Apply(int row, QItemSelectionModel::SelectionFlags command) {
+    if (row >= 0 && !(command & QItemSelectionModel::Current)) i_anchor = row;
+    const bool range = (command & QItemSelectionModel::Current) && i_anchor >= 0 && row >= 0;
+    const int first = range ? std::min(i_anchor, row) : row;
+    const int last = range ? std::max(i_anchor, row) : row;
     if (command & QItemSelectionModel::Clear)
         for (QListWidgetItem* other : selectedItems())
-            if (this->row(other) != row) setSelected(this->row(other), false);
+            if (const int r = this->row(other); r < first || r > last) setSelected(r, false);
     if (row < 0) return;
-    if (command & QItemSelectionModel::Toggle)
-        setSelected(row, !isSelected(row));
-    else if (command & QItemSelectionModel::Select)
-        setSelected(row, true);
-    else if (command & QItemSelectionModel::Deselect)
-        setSelected(row, false);
+    for (int r = first; r <= last; ++r) {
+        if (command & QItemSelectionModel::Toggle)
+            setSelected(r, !isSelected(r));
+        else if (command & QItemSelectionModel::Select)
+            setSelected(r, true);
+        else if (command & QItemSelectionModel::Deselect)
+            setSelected(r, false);
+    }
 }
 
 void SQ_ListBox::setColumnMode(int columns) {
