@@ -1,0 +1,3 @@
+#include "sq_tab.h"
+
+SQ_Tab::~SQ_Tab() = default;

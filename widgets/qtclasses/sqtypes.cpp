@@ -1,0 +1,53 @@
+#include "sqtypes.h"
+
+#include "registry.h"
+#include "sqtypes_classes.h"
+#include "sqtypes_classesex.h"
+#include "sqtypes_images.h"
+#include "sqtypes_layout.h"
+#include "sqtypes_widget.h"
+#include "sqtypes_widgetbutton.h"
+#include "sqtypes_widgetdialog.h"
+#include "sqtypes_widgetex.h"
+#include "sqtypes_widgetframe.h"
+#include "sqtypes_widgetframegroup.h"
+#include "sqtypes_widgetmainwindow.h"
+#include "unit_state.h"
+
+namespace {
+constinit t_UnitState unit;
+}
+
+void SQTypes::i_Initialization() {
+    unit.Initialize([] {
+        Ondrel::i_Initialization();
+        SQTypes_Classes::i_Initialization();
+        SQTypes_Images::i_Initialization();
+        SQTypes_Widget::i_Initialization();
+        SQTypes_ClassesEx::i_Initialization();
+        SQTypes_Layout::i_Initialization();
+        SQTypes_WidgetButton::i_Initialization();
+        SQTypes_WidgetDialog::i_Initialization();
+        SQTypes_WidgetEx::i_Initialization();
+        SQTypes_WidgetFrame::i_Initialization();
+        SQTypes_WidgetFrameGroup::i_Initialization();
+        SQTypes_WidgetMainWindow::i_Initialization();
+    });
+}
+
+void SQTypes::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_WidgetMainWindow::i_Finalization();
+        SQTypes_WidgetFrameGroup::i_Finalization();
+        SQTypes_WidgetFrame::i_Finalization();
+        SQTypes_WidgetEx::i_Finalization();
+        SQTypes_WidgetDialog::i_Finalization();
+        SQTypes_WidgetButton::i_Finalization();
+        SQTypes_Layout::i_Finalization();
+        SQTypes_ClassesEx::i_Finalization();
+        SQTypes_Widget::i_Finalization();
+        SQTypes_Images::i_Finalization();
+        SQTypes_Classes::i_Finalization();
+        Ondrel::i_Finalization();
+    });
+}

@@ -1,0 +1,26 @@
+#include "sqtypes_classes.h"
+
+#include "sq_access.h"
+#include "sq_metatype.h"
+#include "unit_state.h"
+
+#include <QTimer>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QTimer, &SMetaType_QObject, &SQ_NewObject<QTimer>, &SQ_DeleteObject)
+
+void SQTypes_Classes::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Tamblit::i_Initialization();
+        SQ_RegisterType(SMetaType_QTimer(), {&QTimer::staticMetaObject});
+    });
+}
+
+void SQTypes_Classes::i_Finalization() {
+    unit.Finalize([] { SQTypes_Tamblit::i_Finalization(); });
+}

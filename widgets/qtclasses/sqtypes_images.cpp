@@ -1,0 +1,42 @@
+#include "sqtypes_images.h"
+
+#include "sq_access.h"
+#include "sq_iconset.h"
+#include "sq_metatype.h"
+#include "sqtypes_classes.h"
+#include "unit_state.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+constinit t_UnitState unit;
+
+// Pixmaps cannot exist without a QGuiApplication.
+void* NewPixmap(void*) {
+    return SQ_HasGuiApplication() ? new QPixmap() : nullptr;
+}
+
+void* NewIconSet(void*) {
+    return SQ_HasGuiApplication() ? new SQ_IconSet(QPixmap()) : nullptr;
+}
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QImage, &SMetaType_Qt, &SQ_NewValue<QImage>, &SQ_DeleteValue<QImage>)
+SQTYPES_DEFINE_METATYPE(QPixmap, &SMetaType_Qt, &NewPixmap, &SQ_DeleteValue<QPixmap>)
+SQTYPES_DEFINE_METATYPE(QIconSet, &SMetaType_Qt, &NewIconSet, &SQ_DeleteValue<SQ_IconSet>)
+
+void SQTypes_Images::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Classes::i_Initialization();
+        SQ_RegisterType(SMetaType_QImage());
+        SQ_RegisterType(SMetaType_QPixmap());
+        SQ_RegisterType(SMetaType_QIconSet());
+    });
+}
+
+void SQTypes_Images::i_Finalization() {
+    unit.Finalize([] { SQTypes_Classes::i_Finalization(); });
+}

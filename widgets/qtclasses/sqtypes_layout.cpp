@@ -1,0 +1,51 @@
+#include "sqtypes_layout.h"
+
+#include "sq_access.h"
+#include "sq_gridlayout.h"
+#include "sq_metatype.h"
+#include "sqtypes_classes.h"
+#include "sqtypes_widget.h"
+#include "unit_state.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+constinit t_UnitState unit;
+
+// No parent widget, 0 rows, 0 columns, no border, spacing 0.
+void* NewGridLayout(void*) {
+    return SQ_Adopt(new SQ_GridLayout(nullptr, 0, 0, 0, 0));
+}
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QLayout, &SMetaType_QObject, nullptr, &SQ_DeleteNothing)
+SQTYPES_DEFINE_METATYPE(QGridLayout, &SMetaType_QLayout, &NewGridLayout, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QBoxLayout, &SMetaType_QLayout, nullptr, &SQ_DeleteNothing)
+SQTYPES_DEFINE_METATYPE(QHBoxLayout, &SMetaType_QBoxLayout, &SQ_NewObject<QHBoxLayout>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QVBoxLayout, &SMetaType_QBoxLayout, &SQ_NewObject<QVBoxLayout>, &SQ_DeleteObject)
+
+void SQTypes_Layout::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Classes::i_Initialization();
+        SQTypes_Widget::i_Initialization();
+        SQ_RegisterType(SMetaType_QLayout(), {&QLayout::staticMetaObject});
+        SQ_RegisterType(SMetaType_QGridLayout(),
+                        {&SQ_GridLayout::staticMetaObject, &QGridLayout::staticMetaObject});
+        SQ_RegisterType(SMetaType_QBoxLayout(), {&QBoxLayout::staticMetaObject});
+        SQ_RegisterType(SMetaType_QHBoxLayout(), {&QHBoxLayout::staticMetaObject});
+        SQ_RegisterType(SMetaType_QVBoxLayout(), {&QVBoxLayout::staticMetaObject});
+    });
+}
+
+void SQTypes_Layout::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_Widget::i_Finalization();
+        SQTypes_Classes::i_Finalization();
+    });
+}

@@ -1,0 +1,32 @@
+#include "sqtypes_widget.h"
+
+#include "sq_access.h"
+#include "sq_metatype.h"
+#include "sqtypes_classes.h"
+#include "sqtypes_layout.h"
+#include "unit_state.h"
+
+#include <QWidget>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QWidget, &SMetaType_QObject, &SQ_NewWidget<QWidget>, &SQ_DeleteObject)
+
+void SQTypes_Widget::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Classes::i_Initialization();
+        SQTypes_Layout::i_Initialization();
+        SQ_RegisterType(SMetaType_QWidget(), {&QWidget::staticMetaObject});
+    });
+}
+
+void SQTypes_Widget::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_Layout::i_Finalization();
+        SQTypes_Classes::i_Finalization();
+    });
+}

@@ -1,0 +1,53 @@
+#include "sqtypes_widgetbutton.h"
+
+#include "sq_button.h"
+#include "sq_metatype.h"
+#include "sqtypes_images.h"
+#include "sqtypes_widget.h"
+#include "unit_state.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+
+constinit t_UnitState unit;
+
+// Radio buttons are exclusive only inside a button group.
+void* NewRadioButton(void*) {
+    if (!SQ_HasApplication()) return nullptr;
+    auto* const button = new QRadioButton();
+    button->setAutoExclusive(false);
+    return SQ_Adopt(button);
+}
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QButton, &SMetaType_QWidget, &SQ_NewWidget<SQ_Button>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QCheckBox, &SMetaType_QButton, &SQ_NewWidget<QCheckBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QPushButton, &SMetaType_QButton, &SQ_NewWidget<QPushButton>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QRadioButton, &SMetaType_QButton, &NewRadioButton, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QToolButton, &SMetaType_QButton, &SQ_NewWidget<QToolButton>, &SQ_DeleteObject)
+
+void SQTypes_WidgetButton::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Images::i_Initialization();
+        SQTypes_Widget::i_Initialization();
+        SQ_RegisterType(SMetaType_QButton(),
+                        {&SQ_Button::staticMetaObject, &QAbstractButton::staticMetaObject});
+        SQ_RegisterType(SMetaType_QCheckBox(), {&QCheckBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QPushButton(), {&QPushButton::staticMetaObject});
+        SQ_RegisterType(SMetaType_QRadioButton(), {&QRadioButton::staticMetaObject});
+        SQ_RegisterType(SMetaType_QToolButton(), {&QToolButton::staticMetaObject});
+    });
+}
+
+void SQTypes_WidgetButton::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_Widget::i_Finalization();
+        SQTypes_Images::i_Finalization();
+    });
+}

@@ -1,0 +1,62 @@
+#include "sqtypes_widgetex.h"
+
+#include "sq_access.h"
+#include "sq_header.h"
+#include "sq_metatype.h"
+#include "sq_tab.h"
+#include "sqtypes_classesex.h"
+#include "sqtypes_images.h"
+#include "sqtypes_widget.h"
+#include "sqtypes_widgetframe.h"
+#include "unit_state.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QComboBox, &SMetaType_QWidget, &SQ_NewWidget<QComboBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QHeader, &SMetaType_QWidget, &SQ_NewWidget<SQ_Header>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QLineEdit, &SMetaType_QWidget, &SQ_NewWidgetIn<QLineEdit>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QScrollBar, &SMetaType_QWidget, &SQ_NewWidgetIn<QScrollBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QSlider, &SMetaType_QWidget, &SQ_NewWidgetIn<QSlider>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QStatusBar, &SMetaType_QWidget, &SQ_NewWidget<QStatusBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTabBar, &SMetaType_QWidget, &SQ_NewWidget<QTabBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTabWidget, &SMetaType_QWidget, &SQ_NewWidget<QTabWidget>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTab, &SMetaType_Qt, &SQ_NewValue<SQ_Tab>, &SQ_DeleteValue<SQ_Tab>)
+
+void SQTypes_WidgetEx::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Images::i_Initialization();
+        SQTypes_ClassesEx::i_Initialization();
+        SQTypes_Widget::i_Initialization();
+        SQTypes_WidgetFrame::i_Initialization();
+        SQ_RegisterType(SMetaType_QComboBox(), {&QComboBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QHeader(), {&SQ_Header::staticMetaObject});
+        SQ_RegisterType(SMetaType_QLineEdit(), {&QLineEdit::staticMetaObject});
+        SQ_RegisterType(SMetaType_QScrollBar(), {&QScrollBar::staticMetaObject});
+        SQ_RegisterType(SMetaType_QSlider(), {&QSlider::staticMetaObject});
+        SQ_RegisterType(SMetaType_QStatusBar(), {&QStatusBar::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTabBar(), {&QTabBar::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTabWidget(), {&QTabWidget::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTab());
+    });
+}
+
+void SQTypes_WidgetEx::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_WidgetFrame::i_Finalization();
+        SQTypes_Widget::i_Finalization();
+        SQTypes_ClassesEx::i_Finalization();
+        SQTypes_Images::i_Finalization();
+    });
+}

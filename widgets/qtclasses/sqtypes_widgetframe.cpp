@@ -1,0 +1,88 @@
+#include "sqtypes_widgetframe.h"
+
+#include "sq_hbox.h"
+#include "sq_listbox.h"
+#include "sq_listview.h"
+#include "sq_menubar.h"
+#include "sq_metatype.h"
+#include "sq_multilineedit.h"
+#include "sq_popupmenu.h"
+#include "sq_scrollview.h"
+#include "sq_tableview.h"
+#include "sq_textview.h"
+#include "sqtypes_classesex.h"
+#include "sqtypes_images.h"
+#include "sqtypes_widget.h"
+#include "sqtypes_widgetbutton.h"
+#include "sqtypes_widgetex.h"
+#include "unit_state.h"
+
+#include <QAbstractScrollArea>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QFrame, &SMetaType_QWidget, &SQ_NewWidget<QFrame>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QLabel, &SMetaType_QFrame, &SQ_NewWidgetIn<QLabel>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QMenuBar, &SMetaType_QFrame, &SQ_NewWidget<SQ_MenuBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QPopupMenu, &SMetaType_QFrame, &SQ_NewWidget<SQ_PopupMenu>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QProgressBar, &SMetaType_QFrame, &SQ_NewWidget<QProgressBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QScrollView, &SMetaType_QFrame, &SQ_NewWidget<SQ_ScrollView>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QListBox, &SMetaType_QScrollView, &SQ_NewWidget<SQ_ListBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QListView, &SMetaType_QScrollView, &SQ_NewWidget<SQ_ListView>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTextView, &SMetaType_QScrollView, &SQ_NewWidget<SQ_TextView>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTextBrowser, &SMetaType_QTextView, &SQ_NewWidget<QTextBrowser>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QSpinBox, &SMetaType_QFrame, &SQ_NewWidget<QSpinBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QSplitter, &SMetaType_QFrame, &SQ_NewWidget<QSplitter>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QTableView, &SMetaType_QFrame, nullptr, &SQ_DeleteNothing)
+SQTYPES_DEFINE_METATYPE(QMultiLineEdit, &SMetaType_QTableView, &SQ_NewWidget<SQ_MultiLineEdit>,
+                        &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QWidgetStack, &SMetaType_QFrame, &SQ_NewWidget<QStackedWidget>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QHBox, &SMetaType_QFrame, &SQ_NewWidget<SQ_HBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QVBox, &SMetaType_QHBox, &SQ_NewWidget<SQ_VBox>, &SQ_DeleteObject)
+
+void SQTypes_WidgetFrame::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_Images::i_Initialization();
+        SQTypes_ClassesEx::i_Initialization();
+        SQTypes_WidgetButton::i_Initialization();
+        SQTypes_WidgetEx::i_Initialization();
+        SQ_RegisterType(SMetaType_QFrame(), {&QFrame::staticMetaObject});
+        SQ_RegisterType(SMetaType_QLabel(), {&QLabel::staticMetaObject});
+        SQ_RegisterType(SMetaType_QMenuBar(), {&SQ_MenuBar::staticMetaObject});
+        SQ_RegisterType(SMetaType_QPopupMenu(), {&SQ_PopupMenu::staticMetaObject});
+        SQ_RegisterType(SMetaType_QProgressBar(), {&QProgressBar::staticMetaObject});
+        SQ_RegisterType(SMetaType_QScrollView(),
+                        {&SQ_ScrollView::staticMetaObject, &QAbstractScrollArea::staticMetaObject});
+        SQ_RegisterType(SMetaType_QListBox(), {&SQ_ListBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QListView(), {&SQ_ListView::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTextView(), {&SQ_TextView::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTextBrowser(), {&QTextBrowser::staticMetaObject});
+        SQ_RegisterType(SMetaType_QSpinBox(), {&QSpinBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QSplitter(), {&QSplitter::staticMetaObject});
+        SQ_RegisterType(SMetaType_QTableView(), {&SQ_TableView::staticMetaObject});
+        SQ_RegisterType(SMetaType_QMultiLineEdit(), {&SQ_MultiLineEdit::staticMetaObject});
+        SQ_RegisterType(SMetaType_QWidgetStack(), {&QStackedWidget::staticMetaObject});
+        SQ_RegisterType(SMetaType_QHBox(), {&SQ_HBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QVBox(), {&SQ_VBox::staticMetaObject});
+    });
+}
+
+void SQTypes_WidgetFrame::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_WidgetEx::i_Finalization();
+        SQTypes_WidgetButton::i_Finalization();
+        SQTypes_ClassesEx::i_Finalization();
+        SQTypes_Images::i_Finalization();
+    });
+}

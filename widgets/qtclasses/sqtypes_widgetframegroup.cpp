@@ -1,0 +1,45 @@
+#include "sqtypes_widgetframegroup.h"
+
+#include "sq_buttongroup.h"
+#include "sq_groupbox.h"
+#include "sq_metatype.h"
+#include "sqtypes_widgetbutton.h"
+#include "sqtypes_widgetframe.h"
+#include "unit_state.h"
+
+#include <QGroupBox>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QGroupBox, &SMetaType_QFrame, &SQ_NewWidget<QGroupBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QButtonGroup, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_ButtonGroup>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QHButtonGroup, &SMetaType_QButtonGroup, &SQ_NewWidget<SQ_HButtonGroup>,
+                        &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QVButtonGroup, &SMetaType_QButtonGroup, &SQ_NewWidget<SQ_VButtonGroup>,
+                        &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QHGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_HGroupBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QVGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_VGroupBox>, &SQ_DeleteObject)
+
+void SQTypes_WidgetFrameGroup::i_Initialization() {
+    unit.Initialize([] {
+        SQTypes_WidgetFrame::i_Initialization();
+        SQTypes_WidgetButton::i_Initialization();
+        SQ_RegisterType(SMetaType_QGroupBox(), {&QGroupBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QButtonGroup(), {&SQ_ButtonGroup::staticMetaObject});
+        SQ_RegisterType(SMetaType_QHButtonGroup(), {&SQ_HButtonGroup::staticMetaObject});
+        SQ_RegisterType(SMetaType_QVButtonGroup(), {&SQ_VButtonGroup::staticMetaObject});
+        SQ_RegisterType(SMetaType_QHGroupBox(), {&SQ_HGroupBox::staticMetaObject});
+        SQ_RegisterType(SMetaType_QVGroupBox(), {&SQ_VGroupBox::staticMetaObject});
+    });
+}
+
+void SQTypes_WidgetFrameGroup::i_Finalization() {
+    unit.Finalize([] {
+        SQTypes_WidgetButton::i_Finalization();
+        SQTypes_WidgetFrame::i_Finalization();
+    });
+}

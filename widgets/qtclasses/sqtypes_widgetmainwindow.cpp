@@ -1,0 +1,23 @@
+#include "sqtypes_widgetmainwindow.h"
+
+#include "sq_metatype.h"
+#include "sqtypes_widget.h"
+#include "unit_state.h"
+
+#include <QMainWindow>
+
+namespace {
+
+constinit t_UnitState unit;
+
+} // namespace
+
+SQTYPES_DEFINE_METATYPE(QMainWindow, &SMetaType_QWidget, &SQ_NewWidget<QMainWindow>, &SQ_DeleteObject)
+
+void SQTypes_WidgetMainWindow::i_Initialization() {
+    unit.Initialize([] { SQ_RegisterType(SMetaType_QMainWindow(), {&QMainWindow::staticMetaObject}); });
+}
+
+void SQTypes_WidgetMainWindow::i_Finalization() {
+    unit.Finalize([] {});
+}
