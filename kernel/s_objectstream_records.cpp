@@ -292,8 +292,12 @@ void s_ObjectStream::LoadRecord(int index, t_SMetaType* expected, void** object,
     } else {
         LoadData(index, manager, type, object, param, header);
     }
-    if (lockOnEntry == 0)
+    // The record itself is linked by the lock it was read under; a lock its own Load took covers
+    // only its nested records.
+    if (lockOnEntry == 0) {
+        i_linkLock = lockOnEntry;
         AddLink(type, *object, IdentityAddress(header.objectID));
+    }
 }
 
 // Creates the object when the caller has none and loads its data. A failed load resets the object

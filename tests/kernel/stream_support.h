@@ -1,0 +1,99 @@
+// Shared pieces of the object-stream tests: a branch with a cross-reference, files as bytes, a
+// builder for files of either byte order and a recorder of reported errors.
+#pragma once
+
+#include "s_databranch.h"
+#include "s_objectstream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using t_Bytes = std::vector<unsigned char>;
+using t_Stream = std::unique_ptr<s_ObjectStream, t_FreeObject>;
+
+/// A data branch that refers to another branch; the reference is saved as the other branch's
+/// identity and resolved in Stream_Link.
+class t_LinkedBranch : public s_DataBranch {
+public:
+    void* Create(void* param) override;
+    t_SMetaType* SMetaType() override;
+    long Stream_Init(s_ObjectStream* stream, void* param) override;
+    long Stream_Save(s_ObjectStream* stream, void* param) override;
+    long Stream_Load(s_ObjectStream* stream, void* param) override;
+    long Stream_Link(s_ObjectStream* stream, void* param) override;
+    static t_SMetaType* SMetaType_t_LinkedBranch();
+
+    s_DataBranch* ref = nullptr; // not owned
+};
+
+/// A linked branch named `name` made through its meta type, appended to `parent` when given.
+t_LinkedBranch* NewLinked(const char* name, s_Node* parent = nullptr);
+
+/// A fresh file path in the test's temporary folder.
+std::string TempFile(const std::string& name);
+t_Bytes ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const t_Bytes& bytes);
+
+/// A type as a file's type tree stores it.
+struct t_TypeEntry {
+    std::uint32_t identity;
+    std::string id;
+    std::string name;
+};
+
+/// Builds files by hand in either byte order.
+struct t_FileBuilder {
+    bool bigEndian = false;
+    t_Bytes bytes;
+
+    std::size_t Here() const { return bytes.size(); }
+    void Raw(const std::string& text) { bytes.insert(bytes.end(), text.begin(), text.end()); }
+    void U16(std::uint16_t value);
+    void U32(std::uint32_t value);
+    void U64(std::uint64_t value);
+    void Str(const std::string& text);
+    void Patch32(std::size_t at, std::uint32_t value);
+    /// Magic, flag word for this builder's order, file name and stream class ID.
+    void Header(const std::string& name);
+    /// Tag 2 and a type tree that is one chain of types below the root, each used `uses` times.
+    void TypeChain(const std::vector<t_TypeEntry>& chain, std::uint32_t uses);
+    /// Tag 3 and an empty resource table, then the end tag.
+    void EmptyResourcesAndEnd();
+
+private:
+    void ChainBranch(const std::vector<t_TypeEntry>& chain, std::size_t depth, std::uint32_t uses);
+};
+
+/// Little-endian 32-bit word of `bytes` at `at`.
+std::uint32_t Word(const t_Bytes& bytes, std::size_t at);
+/// The offset of the objects section's size word in a file this system wrote (after the header).
+std::size_t ObjectsSizeAt(const t_Bytes& bytes);
+
+/// Records every reported code; accepts those in `accept` (all of them with acceptAll).
+struct t_ErrorLog {
+    std::vector<int> codes;
+    std::set<int> accept;
+    bool acceptAll = false;
+
+    void Attach(s_ObjectStream* stream);
+    bool Saw(int code) const;
+};
+
+/// The code of the e_ObjectStream thrown by pointer by `action` (deleted here), or 0.
+int ThrownCode(const std::function<void()>& action);
+
+/// Starts the registry (with the default manager) and registers the test types; frees the stream.
+class StreamTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    s_ObjectStream* NewStream();
+
+    std::vector<t_Stream> streams;
+};
