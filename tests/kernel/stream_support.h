@@ -2,7 +2,7 @@
 // builder for files of either byte order and a recorder of reported errors.
 #pragma once
 
-#include "s_databranch.h"
+#include "linked_branch.h"
 #include "s_objectstream.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +16,6 @@
 
 using t_Bytes = std::vector<unsigned char>;
 using t_Stream = std::unique_ptr<s_ObjectStream, t_FreeObject>;
-
-/// A data branch that refers to another branch; the reference is saved as the other branch's
-/// identity and resolved in Stream_Link.
-class t_LinkedBranch : public s_DataBranch {
-public:
-    void* Create(void* param) override;
-    t_SMetaType* SMetaType() override;
-    long Stream_Init(s_ObjectStream* stream, void* param) override;
-    long Stream_Save(s_ObjectStream* stream, void* param) override;
-    long Stream_Load(s_ObjectStream* stream, void* param) override;
-    long Stream_Link(s_ObjectStream* stream, void* param) override;
-    static t_SMetaType* SMetaType_t_LinkedBranch();
-
-    s_DataBranch* ref = nullptr; // not owned
-};
-
-/// A linked branch named `name` made through its meta type, appended to `parent` when given.
-t_LinkedBranch* NewLinked(const char* name, s_Node* parent = nullptr);
 
 /// A fresh file path in the test's temporary folder.
 std::string TempFile(const std::string& name);
