@@ -54,7 +54,7 @@ private:
     struct t_Entry {
         t_SMetaType* type;
         std::vector<std::unique_ptr<t_StreamObjectLinks>> links;
-        t_AddressMap<t_StreamObjectLinks*> byObject;
+        t_AddressMap<t_StreamObjectLinks*, 4> byObject;
     };
 
     t_Entry* Entry(t_SMetaType* type);

@@ -32,34 +32,42 @@ bool t_StreamFile::Close() {
     const bool flushed = Flush();
     const bool closed = std::fclose(i_file) == 0;
     i_file = nullptr;
-    i_window.clear();
-    i_window.shrink_to_fit();
-    i_windowStart = i_position = i_fileSize = 0;
+    i_window.reset();
+    i_capacity = i_windowSize = i_windowStart = i_position = i_fileSize = 0;
     i_dirty = i_writable = false;
     return flushed && closed;
 }
 
 bool t_StreamFile::InWindow(long position) const {
-    return position >= i_windowStart && position < i_windowStart + static_cast<long>(i_window.size());
+    return position >= i_windowStart && position < WindowEnd();
 }
 
 long t_StreamFile::Size() const {
-    return std::max(i_fileSize, i_windowStart + static_cast<long>(i_window.size()));
+    return std::max(i_fileSize, WindowEnd());
 }
 
+void t_StreamFile::Reserve(long size) {
+    if (size <= i_capacity)
+        return;
+    const long capacity = std::max(size, std::max(2 * i_capacity, ReadChunk));
+    auto window = std::make_unique_for_overwrite<char[]>(capacity);
+    if (i_windowSize)
+        std::memcpy(window.get(), i_window.get(), i_windowSize);
+    i_window = std::move(window);
+    i_capacity = capacity;
+}
+
+// Writes the window back when it holds changes, then empties it at the current position.
 bool t_StreamFile::Flush() {
-    if (!i_dirty) {
-        i_window.clear();
-        i_windowStart = i_position;
-        return true;
+    bool ok = true;
+    if (i_dirty) {
+        const auto size = static_cast<std::size_t>(i_windowSize);
+        ok = std::fseek(i_file, i_windowStart, SEEK_SET) == 0 && std::fwrite(i_window.get(), 1, size, i_file) == size;
+        if (ok)
+            i_fileSize = std::max(i_fileSize, WindowEnd());
+        i_dirty = false;
     }
-    const std::size_t size = i_window.size();
-    const bool ok = std::fseek(i_file, i_windowStart, SEEK_SET) == 0 &&
-                    std::fwrite(i_window.data(), 1, size, i_file) == size;
-    if (ok)
-        i_fileSize = std::max(i_fileSize, i_windowStart + static_cast<long>(size));
-    i_dirty = false;
-    i_window.clear();
+    i_windowSize = 0;
     i_windowStart = i_position;
     return ok;
 }
@@ -67,11 +75,10 @@ bool t_StreamFile::Flush() {
 bool t_StreamFile::Fill() {
     if (!Flush() || std::fseek(i_file, i_position, SEEK_SET) != 0)
         return false;
-    i_window.resize(ReadChunk);
-    const std::size_t got = std::fread(i_window.data(), 1, i_window.size(), i_file);
-    i_window.resize(got);
+    Reserve(ReadChunk);
+    i_windowSize = static_cast<long>(std::fread(i_window.get(), 1, ReadChunk, i_file));
     i_windowStart = i_position;
-    return got > 0;
+    return i_windowSize > 0;
 }
 
 long t_StreamFile::Read(void* buffer, long n) {
@@ -83,8 +90,8 @@ long t_StreamFile::Read(void* buffer, long n) {
         if (!InWindow(i_position) && !Fill())
             break;
         const long offset = i_position - i_windowStart;
-        const long take = std::min(n - done, static_cast<long>(i_window.size()) - offset);
-        std::memcpy(out + done, i_window.data() + offset, take);
+        const long take = std::min(n - done, i_windowSize - offset);
+        std::memcpy(out + done, i_window.get() + offset, take);
         done += take;
         i_position += take;
     }
@@ -94,13 +101,12 @@ long t_StreamFile::Read(void* buffer, long n) {
 long t_StreamFile::Write(const void* buffer, long n) {
     if (!i_file || !i_writable || n < 0)
         return 0;
-    const long end = i_windowStart + static_cast<long>(i_window.size());
-    if ((i_position < i_windowStart || i_position > end) && !Flush())
+    if ((i_position < i_windowStart || i_position > WindowEnd()) && !Flush())
         return 0;
-    const auto offset = static_cast<std::size_t>(i_position - i_windowStart);
-    if (offset + n > i_window.size())
-        i_window.resize(offset + n);
-    std::memcpy(i_window.data() + offset, buffer, n);
+    const long offset = i_position - i_windowStart;
+    Reserve(offset + n);
+    std::memcpy(i_window.get() + offset, buffer, n);
+    i_windowSize = std::max(i_windowSize, offset + n);
     i_dirty = true;
     i_position += n;
     return n;
@@ -114,9 +120,7 @@ bool t_StreamFile::Seek(long position) {
 }
 
 bool t_StreamFile::Release(long limit) {
-    if (static_cast<long>(i_window.size()) <= limit)
-        return true;
-    return Flush();
+    return i_windowSize <= limit || Flush();
 }
 
 bool t_StreamFile::Truncate(long length) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 /// Positions are absolute and virtual: seeking moves no data, and the file is positioned only when
 /// the window is filled or written back. Writing inside or at the end of the window changes memory;
@@ -38,12 +38,17 @@ public:
 
 private:
     bool InWindow(long position) const;
+    long WindowEnd() const { return i_windowStart + i_windowSize; }
+    /// Makes room for `size` bytes, keeping the window's bytes; new bytes are not cleared.
+    void Reserve(long size);
     bool Flush();
     bool Fill();
 
     std::FILE* i_file = nullptr; // owned
     bool i_writable = false;
-    std::vector<char> i_window;
+    std::unique_ptr<char[]> i_window; // owned, i_capacity bytes
+    long i_capacity = 0;
+    long i_windowSize = 0;
     long i_windowStart = 0;
     bool i_dirty = false;
     long i_position = 0;
