@@ -129,9 +129,7 @@ void s_ObjectStream::WriteHeader() {
     WriteString(SMetaType_s_ObjectStream()->ID());
     const std::uint32_t tag = Ondrel_tagObjects;
     WriteDWord(&tag, 1);
-    i_dataStart = Position();
-    const std::uint32_t placeholder = 0;
-    WriteDWord(&placeholder, 1);
+    i_dataStart = BeginSizeWord();
 }
 
 void s_ObjectStream::ReadHeader() {

@@ -200,6 +200,12 @@ private:
     /// Stores bytes an error hands out as data, valid until the next such error or Close.
     void* KeepErrorData(const void* bytes, std::size_t n);
 
+    /// Writes a placeholder size word; returns its offset.
+    long BeginSizeWord();
+    /// Stores `size` in the word at `start` and positions after the `size` bytes that follow it;
+    /// returns size + 4.
+    long EndSizeWord(long start, long size);
+
     // Records.
     int AddItem(t_SMetaType* type, void* object, long position);
     void DelItems(int count);

@@ -18,12 +18,12 @@ struct s_ObjectStream::t_Session {
     std::unique_ptr<s_DataBranch, t_FreeObject> typeTree;
     t_LinkTable links;
     t_ObjectLinkTable objectLinks;
-    t_AddressMap<std::uint32_t, 4> identities;
+    t_AddressMap<std::uint32_t> identities;
     std::uint32_t nextIdentity = 1;
     // Records written per type, in the order their first record was finished; the type tree is built
     // from them when the file is closed, so writing a record costs no tree walk.
     std::vector<std::pair<t_SMetaType*, int>> typeUses;
-    t_AddressMap<std::size_t, 4> typeUseIndex;
+    t_AddressMap<std::size_t> typeUseIndex;
 };
 
 /// The five header words of an object record.
@@ -44,5 +44,5 @@ inline void* StreamNumber(long value) {
     return reinterpret_cast<void*>(static_cast<std::intptr_t>(value));
 }
 
-/// Bytes the window may hold between top-level records before it is written to the file.
+/// Bytes the window may hold between records before it is written to the file.
 inline constexpr long Ondrel_StreamWindowLimit = 1 << 20;

@@ -80,7 +80,9 @@ long s_ObjectStream::WriteObject(t_SMetaType* type, void* object, void* param) {
         return 0;
     }
     EndRecord(index, start + size, false);
-    if (i_objectLevel == 0 && i_session)
+    // Between records the window goes to the file once it is large; the header words of records
+    // still open before it are then patched in place, a few short writes per flush.
+    if (i_session)
         i_session->file.Release(Ondrel_StreamWindowLimit);
     return size;
 }
@@ -100,9 +102,7 @@ long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, voi
     const long start = i_stack[index].position;
     const std::uint32_t header[4] = {0, Identity(type), Identity(object), 0};
     WriteDWord(header, 4);
-    const long dataStart = Position();
-    const std::uint32_t placeholder = 0;
-    WriteDWord(&placeholder, 1);
+    const long dataStart = BeginSizeWord();
 
     std::int32_t version = 0;
     long size = 0;

@@ -47,9 +47,7 @@ s_ObjectStream::t_Resource s_ObjectStream::Resource(int index) const {
 }
 
 long s_ObjectStream::WriteResources() {
-    const long start = Position();
-    const std::uint32_t placeholder = 0;
-    WriteDWord(&placeholder, 1);
+    const long start = BeginSizeWord();
     long size = 0;
     int index = 0;
     try {
@@ -69,11 +67,7 @@ long s_ObjectStream::WriteResources() {
         DoError(Ondrel_seResourceSize, nullptr, nullptr, nullptr);
         size = 0;
     }
-    SetPosition(start);
-    const auto stored = static_cast<std::uint32_t>(size);
-    WriteDWord(&stored, 1);
-    SetPosition(start + 4 + size);
-    return size + 4;
+    return EndSizeWord(start, size);
 }
 
 long s_ObjectStream::ReadResources() {

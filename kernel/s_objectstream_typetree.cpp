@@ -39,9 +39,7 @@ long s_ObjectStream::WriteTreeType() {
         if (resource.type)
             AddTypeToTree(resource.type, 0);
 
-    const long start = Position();
-    const std::uint32_t placeholder = 0;
-    WriteDWord(&placeholder, 1);
+    const long start = BeginSizeWord();
     long size = 0;
     try {
         size = WriteTypeBranch(root);
@@ -54,11 +52,7 @@ long s_ObjectStream::WriteTreeType() {
         DoError(Ondrel_seTypeTreeSize, nullptr, root, nullptr);
         size = 0;
     }
-    SetPosition(start);
-    const auto stored = static_cast<std::uint32_t>(size);
-    WriteDWord(&stored, 1);
-    SetPosition(start + 4 + size);
-    return size + 4;
+    return EndSizeWord(start, size);
 }
 
 long s_ObjectStream::WriteTypeBranch(s_DataBranch* branch) {
@@ -90,9 +84,7 @@ long s_ObjectStream::WriteTypeBranch(s_DataBranch* branch) {
 
 // Writes one child's size and record; a failed child is dropped and its bytes overwritten later.
 long s_ObjectStream::WriteChildBranch(s_DataBranch* child, int index, int& written) {
-    const long start = Position();
-    const std::uint32_t placeholder = 0;
-    WriteDWord(&placeholder, 1);
+    const long start = BeginSizeWord();
     long size = 0;
     try {
         size = WriteTypeBranch(child);
@@ -104,14 +96,12 @@ long s_ObjectStream::WriteChildBranch(s_DataBranch* child, int index, int& writt
         DoError(Ondrel_seTypeTreeSize, nullptr, child->Parent(), StreamNumber(index));
         size = 0;
     }
-    SetPosition(start);
-    if (size == 0)
+    if (size == 0) {
+        SetPosition(start);
         return 0;
-    const auto stored = static_cast<std::uint32_t>(size);
-    WriteDWord(&stored, 1);
-    SetPosition(start + 4 + size);
+    }
     ++written;
-    return size + 4;
+    return EndSizeWord(start, size);
 }
 
 // ---- Reading ----

@@ -151,3 +151,18 @@ long s_ObjectStream::WriteString(const std::string& s) {
     Write(s.data(), stored);
     return stored + 4L;
 }
+
+long s_ObjectStream::BeginSizeWord() {
+    const long start = Position();
+    const std::uint32_t placeholder = 0;
+    WriteDWord(&placeholder, 1);
+    return start;
+}
+
+long s_ObjectStream::EndSizeWord(long start, long size) {
+    SetPosition(start);
+    const auto stored = static_cast<std::uint32_t>(size);
+    WriteDWord(&stored, 1);
+    SetPosition(start + 4 + size);
+    return size + 4;
+}

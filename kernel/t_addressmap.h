@@ -3,13 +3,13 @@
 // free slot and is never stored.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-/// `Shift` drops the low bits that are equal in every key (4 for heap addresses, 0 for identities).
-template <class Value, int Shift = 0> class t_AddressMap {
+template <class Value> class t_AddressMap {
 public:
     /// The value stored under `key`, or null.
     Value* Find(std::uintptr_t key) {
@@ -64,21 +64,21 @@ public:
         i_slots.clear();
         i_count = 0;
         i_mask = 0;
+        i_shift = 64;
     }
 
 private:
     std::size_t Home(std::uintptr_t key) const {
-        // Keys close together (identities counted up, objects allocated one after another) land in
-        // neighbouring slots, so walking a graph in order touches memory in order; the high bits
-        // are multiplied in, so that distant groups of keys do not pile up on the same slots.
-        const std::uint64_t low = static_cast<std::uint64_t>(key) >> Shift;
-        return static_cast<std::size_t>(low ^ (low >> 20) * 0x9E3779B97F4A7C15ull) & i_mask;
+        // Fibonacci hashing: the top bits of the product depend on every bit of the key, so keys
+        // in runs or strides (identities, aligned addresses) spread evenly over the slots.
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> i_shift);
     }
 
     void Grow() {
         std::vector<t_Slot> old(i_slots.empty() ? 16 : i_slots.size() * 2);
         old.swap(i_slots);
         i_mask = i_slots.size() - 1;
+        i_shift = 64 - std::countr_zero(i_slots.size());
         i_count = 0;
         for (t_Slot& slot : old)
             if (slot.key != 0)
@@ -93,4 +93,5 @@ private:
     std::vector<t_Slot> i_slots;
     std::size_t i_count = 0;
     std::size_t i_mask = 0;
+    int i_shift = 64;
 };

@@ -2,6 +2,43 @@
 
 #include "t_smetatype.h"
 
+#include <algorithm>
+
+namespace {
+// Keys below twice the count (plus a margin) go to the array, so its size stays proportional to
+// what is stored whatever keys a damaged file holds.
+constexpr std::size_t DenseMargin = 1024;
+} // namespace
+
+void* t_LinkIndex::Find(std::uintptr_t key) {
+    if (key < i_dense.size() && i_dense[key])
+        return i_dense[key];
+    void** found = i_sparse.Find(key);
+    return found ? *found : nullptr;
+}
+
+bool t_LinkIndex::Insert(std::uintptr_t key, void* value) {
+    if (key == 0 || !value || Find(key))
+        return false;
+    ++i_count;
+    if (key >= 2 * (i_count + DenseMargin))
+        return i_sparse.Insert(key, value).second;
+    if (key >= i_dense.size())
+        i_dense.resize(std::max<std::size_t>(key + 1, 2 * i_dense.size()), nullptr);
+    i_dense[key] = value;
+    return true;
+}
+
+void t_LinkIndex::Erase(std::uintptr_t key) {
+    if (!Find(key))
+        return;
+    --i_count;
+    if (key < i_dense.size() && i_dense[key])
+        i_dense[key] = nullptr;
+    else
+        i_sparse.Erase(key);
+}
+
 t_LinkTable::t_Entry& t_LinkTable::EntryFor(t_SMetaType* type) {
     if (i_last && i_last->type == type)
         return *i_last;
@@ -14,7 +51,7 @@ t_LinkTable::t_Entry& t_LinkTable::EntryFor(t_SMetaType* type) {
 
 void t_LinkTable::Add(t_SMetaType* type, void* newAddress, std::uintptr_t old) {
     t_Entry& entry = EntryFor(type);
-    if (entry.pairs.Insert(old, newAddress).second)
+    if (entry.pairs.Insert(old, newAddress))
         i_log.emplace_back(&entry, old);
 }
 
@@ -24,8 +61,8 @@ void* t_LinkTable::Find(t_SMetaType* type, std::uintptr_t old, bool inherited) {
                                           : !type || (entry->type && entry->type->InheritsFrom(type));
         if (!takesPart)
             continue;
-        if (void** found = entry->pairs.Find(old))
-            return *found;
+        if (void* found = entry->pairs.Find(old))
+            return found;
     }
     return nullptr;
 }

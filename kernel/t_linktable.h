@@ -12,6 +12,21 @@
 
 class t_SMetaType;
 
+/// Old addresses to new ones. Identities a writer of this system gave out are counted from 1, so
+/// keys that are small beside the number stored sit in a plain array; any others in a hash map.
+class t_LinkIndex {
+public:
+    void* Find(std::uintptr_t key);
+    /// Keeps the first value of a key; returns whether `value` was stored.
+    bool Insert(std::uintptr_t key, void* value);
+    void Erase(std::uintptr_t key);
+
+private:
+    std::vector<void*> i_dense; // i_dense[key]; null = absent
+    t_AddressMap<void*> i_sparse;
+    std::size_t i_count = 0;
+};
+
 /// Additions are logged until Commit, so that a record whose loading failed can take back the links
 /// of the objects it freed (a later link pass would otherwise resolve to freed memory).
 class t_LinkTable {
@@ -29,7 +44,7 @@ public:
 private:
     struct t_Entry {
         t_SMetaType* type;
-        t_AddressMap<void*> pairs;
+        t_LinkIndex pairs;
     };
 
     t_Entry& EntryFor(t_SMetaType* type);
@@ -54,7 +69,7 @@ private:
     struct t_Entry {
         t_SMetaType* type;
         std::vector<std::unique_ptr<t_StreamObjectLinks>> links;
-        t_AddressMap<t_StreamObjectLinks*, 4> byObject;
+        t_AddressMap<t_StreamObjectLinks*> byObject;
     };
 
     t_Entry* Entry(t_SMetaType* type);

@@ -1,5 +1,5 @@
-// The object stream's file: a C library file behind one window of buffered bytes, so that records
-// can be patched in memory and the file itself is read and written in long sequential runs.
+// The object stream's file: a C library file behind one window of buffered bytes, so that record
+// headers are mostly patched in memory and the file itself is read and written in long runs.
 #pragma once
 
 #include <cstdio>

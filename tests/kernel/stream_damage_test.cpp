@@ -47,18 +47,9 @@ protected:
         t_ErrorLog log;
         log.acceptAll = acceptAll;
         log.Attach(stream.get());
-        std::vector<t_Tree> trees;
         bool loaded = false;
         try {
-            stream->Open(path.c_str(), 2);
-            for (int i = 0; i < 2; ++i) {
-                void* object = nullptr;
-                stream->ReadObject(s_DataBranch::SMetaType_s_DataBranch(), &object, nullptr);
-                trees.emplace_back(static_cast<s_DataBranch*>(object));
-            }
-            for (t_Tree& tree : trees)
-                if (tree)
-                    stream->LinkObject(tree->SMetaType(), tree.get(), nullptr);
+            const std::vector<t_Tree> trees = ReadAndLink(stream.get(), path, 2);
             stream->Close();
             loaded = log.codes.empty();
         } catch (e_ObjectStream* error) {

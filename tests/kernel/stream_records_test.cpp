@@ -84,20 +84,7 @@ protected:
         stream->Close();
     }
 
-    // Reads `count` top-level records and links them; the stream stays open for inspection.
-    std::vector<t_Tree> Load(s_ObjectStream* stream, int count) {
-        stream->Open(path.c_str(), 2);
-        std::vector<t_Tree> trees;
-        for (int i = 0; i < count; ++i) {
-            void* object = nullptr;
-            stream->ReadObject(s_DataBranch::SMetaType_s_DataBranch(), &object, nullptr);
-            trees.emplace_back(static_cast<s_DataBranch*>(object));
-        }
-        for (t_Tree& tree : trees)
-            if (tree)
-                stream->LinkObject(tree->SMetaType(), tree.get(), nullptr);
-        return trees;
-    }
+    std::vector<t_Tree> Load(s_ObjectStream* stream, int count) { return ReadAndLink(stream, path, count); }
 
     std::string path;
 };

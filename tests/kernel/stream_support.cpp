@@ -117,6 +117,20 @@ bool t_ErrorLog::Saw(int code) const {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
+std::vector<t_LoadedTree> ReadAndLink(s_ObjectStream* stream, const std::string& path, int count) {
+    stream->Open(path.c_str(), 2);
+    std::vector<t_LoadedTree> trees;
+    for (int i = 0; i < count; ++i) {
+        void* object = nullptr;
+        stream->ReadObject(s_DataBranch::SMetaType_s_DataBranch(), &object, nullptr);
+        trees.emplace_back(static_cast<s_DataBranch*>(object));
+    }
+    for (t_LoadedTree& tree : trees)
+        if (tree)
+            stream->LinkObject(tree->SMetaType(), tree.get(), nullptr);
+    return trees;
+}
+
 int ThrownCode(const std::function<void()>& action) {
     try {
         action();

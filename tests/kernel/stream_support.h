@@ -67,6 +67,12 @@ struct t_ErrorLog {
     bool Saw(int code) const;
 };
 
+using t_LoadedTree = std::unique_ptr<s_DataBranch, t_FreeObject>;
+
+/// Opens `path` on `stream`, reads `count` top-level data branches and links them; the stream stays
+/// open. Errors propagate.
+std::vector<t_LoadedTree> ReadAndLink(s_ObjectStream* stream, const std::string& path, int count);
+
 /// The code of the e_ObjectStream thrown by pointer by `action` (deleted here), or 0.
 int ThrownCode(const std::function<void()>& action);
 
