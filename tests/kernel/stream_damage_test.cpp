@@ -96,6 +96,29 @@ TEST_F(StreamDamage, EverySingleByteChangeEndsCleanly) {
         }
 }
 
+TEST_F(StreamDamage, NestingDeeperThanAReaderFollowsIsRefused) {
+    t_Tree root(NewCounted("0"));
+    s_DataBranch* last = root.get();
+    for (int depth = 1; depth <= Ondrel_StreamMaxDepth + 10; ++depth) {
+        s_DataBranch* next = NewCounted("deeper");
+        last->Add(next);
+        last = next;
+    }
+    s_ObjectStream* stream = NewStream();
+    stream->Open(path.c_str(), 1);
+    stream->WriteObject(root->SMetaType(), root.get(), nullptr);
+    stream->Close();
+    root.reset();
+
+    t_CountedBranch::Reset();
+    stream->Open(path.c_str(), 2);
+    void* object = nullptr;
+    EXPECT_EQ(ThrownCode([&] { stream->ReadObject(nullptr, &object, nullptr); }), Ondrel_seLoadException);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(t_CountedBranch::constructed, Ondrel_StreamMaxDepth);
+    EXPECT_EQ(t_CountedBranch::Alive(), 0);
+}
+
 // With VORN_STREAM_SEEDS set to a folder, writes the sample there as a seed for the fuzzer.
 TEST_F(StreamDamage, WritesTheSampleAsAFuzzSeed) {
     const char* folder = std::getenv("VORN_STREAM_SEEDS");
