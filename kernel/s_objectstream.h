@@ -80,7 +80,8 @@ public:
     virtual long LinkObject(t_SMetaType* type, void* object, void* param);
     /// Records that `oldAddress` now lives at `newAddress`; nothing for null addresses or while locked.
     virtual void AddLink(t_SMetaType* type, void* newAddress, void* oldAddress);
-    /// The new address of `oldAddress` (see t_LinkTable::Find for which entries take part); null if none.
+    /// The new address of `oldAddress`: the first match among the links of exactly `type`, or with
+    /// `inherited` of every type that inherits from it (of every type for a null `type`); null if none.
     virtual void* LinkData(t_SMetaType* type, void* oldAddress, bool inherited);
 
     /// Closes first; a mode other than 1 or 2 does nothing. Reports 1 when the file cannot be opened.

@@ -88,7 +88,13 @@ TEST_F(StreamFile, AFileOfTheOtherByteOrderReadsBack) {
     EXPECT_EQ(dword, 0x89ABCDEFu);
     EXPECT_EQ(qword, 0x0102030405060708u);
     EXPECT_EQ(text, "text");
-    EXPECT_EQ(stream->GetNextObjectInfo().version, 3);
+    const long at = stream->Position();
+    const s_ObjectStream::t_ObjectStackItem next = stream->GetNextObjectInfo();
+    EXPECT_EQ(stream->Position(), at) << "the header is read without moving";
+    EXPECT_EQ(next.type, s_DataBranch::SMetaType_s_DataBranch());
+    EXPECT_EQ(next.object, s_ObjectStream::IdentityAddress(7));
+    EXPECT_EQ(next.version, 3);
+    EXPECT_EQ(next.position, at);
     void* object = nullptr;
     EXPECT_EQ(stream->ReadObject(nullptr, &object, nullptr), 16 + 27 + 8 + 4);
     std::unique_ptr<s_DataBranch, t_FreeObject> branch(static_cast<s_DataBranch*>(object));
