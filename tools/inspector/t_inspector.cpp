@@ -105,12 +105,13 @@ void t_Inspector::Record(std::size_t start, std::size_t limit, int depth) {
     i_out << Indent(depth) << "record at " << start << ": type " << type << " (" << TypeName(type)
           << "), identity " << identity << ", version " << version << ", data " << dataSize
           << (empty ? " (empty)" : "") << "\n";
-    if (depth > MaxDepth || (!empty && std::uint64_t{dataSize} + 16 >= size) || end > limit)
+    if (depth > MaxDepth || (!empty && std::uint64_t{dataSize} + 16 >= size) || end > limit || end > i_cursor.Size())
         throw t_InspectError(Ondrel_seRecordHeader, start, "inconsistent record header");
     if (!empty) {
         i_cursor.Seek(start + 20 + dataSize);
         const std::uint32_t count = i_cursor.U32();
-        if (count == 0 || count > (end - i_cursor.Position()) / 4)
+        const std::size_t left = end > i_cursor.Position() ? end - i_cursor.Position() : 0;
+        if (count == 0 || count > left / 4)
             throw t_InspectError(Ondrel_seRecordHeader, start, "bad offset index");
         std::vector<std::uint32_t> offsets(count);
         for (std::uint32_t& offset : offsets)
@@ -146,7 +147,8 @@ void t_Inspector::TypeBranch(std::size_t end, int depth, bool print) {
     if (print && depth > 0)
         i_out << Indent(depth) << name << " \"" << id << "\": identity " << identity << ", used " << uses
               << " times\n";
-    if (count < 0 || static_cast<std::size_t>(count) > (end - i_cursor.Position()) / 4 || depth > MaxDepth)
+    const std::size_t left = end > i_cursor.Position() ? end - i_cursor.Position() : 0;
+    if (count < 0 || static_cast<std::size_t>(count) > left / 4 || depth > MaxDepth)
         throw t_InspectError(Ondrel_seTypeCount, start, "bad child count");
     for (std::int32_t i = 0; i < count; ++i) {
         const std::uint32_t size = i_cursor.U32();
