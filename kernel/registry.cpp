@@ -2,6 +2,7 @@
 
 #include "ondrel_type.h"
 #include "s_databranch.h"
+#include "s_objectstream.h"
 #include "t_sobjectmetatype.h"
 #include "unit_state.h"
 
@@ -107,11 +108,13 @@ void Ondrel_res::i_Initialization() {
     resUnit.Initialize([] {
         Ondrel_RegisterType(s_Object::SMetaType_s_Object(), nullptr);
         Ondrel_RegisterType(s_DataBranch::SMetaType_s_DataBranch(), nullptr);
+        s_ObjectStream::RegisterManager(s_Object::SMetaType_s_Object(), &s_ObjectStream::DefaultManager);
     });
 }
 
 void Ondrel_res::i_Finalization() {
     resUnit.Finalize([] {
+        s_ObjectStream::UnRegisterManager(s_Object::SMetaType_s_Object());
         if (typeRoot)
             ForgetRegistrations(typeRoot);
         s_DataBranch* const root = globalRoot;

@@ -27,7 +27,7 @@ ONDREL_EXPORT void* Ondrel_GetLibraryByType(t_SMetaType* type);
 namespace Ondrel_res {
 /// Registers s_Object and s_DataBranch (with their ancestors) and the default stream manager.
 ONDREL_EXPORT void i_Initialization();
-/// Frees the registry tree; a later request builds fresh roots.
+/// Removes the default stream manager and frees the registry tree; a later request builds fresh roots.
 ONDREL_EXPORT void i_Finalization();
 } // namespace Ondrel_res
 

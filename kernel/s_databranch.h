@@ -13,6 +13,12 @@ public:
     /// Copies name, data, value and flag from a data branch, then the children of any node.
     void Assign(s_Object* source) override;
 
+    /// No children, empty name, null data, value 0, collapsed.
+    long Stream_Init(s_ObjectStream* stream, void* param) override;
+    /// The node's slots, then name, data (its low 32 bits, as a number), value and expanded flag.
+    long Stream_Save(s_ObjectStream* stream, void* param) override;
+    long Stream_Load(s_ObjectStream* stream, void* param) override;
+
     const std::string& Name() const { return i_name; }
     void SetName(const std::string& name) { i_name = name; }
     /// The caller's pointer; never owned or freed by the branch.

@@ -15,6 +15,16 @@ public:
     /// Replaces the children with clones of a node source's children.
     void Assign(s_Object* source) override;
 
+    /// No children.
+    long Stream_Init(s_ObjectStream* stream, void* param) override;
+    /// The slot count, then one record per slot (an empty record for an empty slot).
+    long Stream_Save(s_ObjectStream* stream, void* param) override;
+    /// Reads what Stream_Save wrote; a negative count, or one the rest of the file cannot hold,
+    /// throws e_ObjectStream by value with code 1296.
+    long Stream_Load(s_ObjectStream* stream, void* param) override;
+    /// Links every child; returns the sum of their results.
+    long Stream_Link(s_ObjectStream* stream, void* param) override;
+
     /// Replaces the children with clones of `source`'s children (empty slots stay empty).
     virtual void AssignChilds(s_Node* source);
     /// Whether `node` may become a child of this node; a hook for derived classes.

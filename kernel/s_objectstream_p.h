@@ -1,0 +1,48 @@
+// What an open object stream holds besides its plain fields: the file, the link tables, the
+// identities it gave out and the type tree.
+#pragma once
+
+#include "s_databranch.h"
+#include "s_objectstream.h"
+#include "t_addressmap.h"
+#include "t_linktable.h"
+#include "t_streamfile.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+struct s_ObjectStream::t_Session {
+    t_StreamFile file;
+    std::unique_ptr<s_DataBranch, t_FreeObject> typeTree;
+    t_LinkTable links;
+    t_ObjectLinkTable objectLinks;
+    t_AddressMap<std::uint32_t> identities;
+    std::uint32_t nextIdentity = 1;
+    // Records written per type, in the order their first record was finished; the type tree is built
+    // from them when the file is closed, so writing a record costs no tree walk.
+    std::vector<std::pair<t_SMetaType*, int>> typeUses;
+    t_AddressMap<std::size_t> typeUseIndex;
+};
+
+/// The five header words of an object record.
+struct s_ObjectStream::t_RecordHeader {
+    std::uint32_t size = 0;
+    std::uint32_t typeID = 0;
+    std::uint32_t objectID = 0;
+    std::int32_t version = 0;
+    std::uint32_t dataSize = 0;
+
+    /// A record written for a null object or without saved data.
+    bool Empty() const { return size == 16 && dataSize == 0; }
+    bool Consistent() const { return Empty() || std::uint64_t{dataSize} + 16 < size; }
+};
+
+/// A number an error hands out as its object or data.
+inline void* StreamNumber(long value) {
+    return reinterpret_cast<void*>(static_cast<std::intptr_t>(value));
+}
+
+/// Bytes the window may hold between records before it is written to the file.
+inline constexpr long Ondrel_StreamWindowLimit = 1 << 20;
