@@ -1,4 +1,4 @@
-// Colour names and "#" specifications through xlib_GetColorByName, XParseColor and XLookupColor, with
+// Colour names and "#" colour strings through xlib_GetColorByName, XParseColor and XLookupColor, with
 // the property that a table name found for a pixel leads back to that pixel.
 #include "xlib_colorname.h"
 #include "xlib_pixel.h"

@@ -1,12 +1,12 @@
-// Colour names and "#" specifications to pixels, and pixels back to names.
+// Colour names and "#" colour strings to pixels, and pixels back to names.
 #pragma once
 
 #include "ravlin_export.h"
 
-/// The pixel of a colour name (ASCII case ignored, spaces count) or of a "#" specification in one of the
+/// The pixel of a colour name (ASCII case ignored, spaces count) or of a "#" colour string in one of the
 /// forms #RGB, #RRGGBB, #RRRGGGBBB, #RRRRGGGGBBBB (hexadecimal; each component is scaled from its own
 /// width to 8 bits, all ones giving 255). xlib_NoColor for a null name, an unknown name or any other
-/// specification.
+/// "#" string.
 RAVLIN_EXPORT int xlib_GetColorByName(const char* name);
 
 /// The name of the first table row with exactly this pixel, or "" (owned by the library).

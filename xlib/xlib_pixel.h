@@ -3,7 +3,7 @@
 
 #include "ravlin_export.h"
 
-/// The pixel of a name or specification that is not a colour (bit 28 set, every colour byte 0).
+/// The pixel of a name or "#" string that is not a colour (bit 28 set, every colour byte 0).
 inline constexpr int xlib_NoColor = 0x10000000;
 
 /// ((b * 256) + g) * 256 + r; the arguments are not masked.

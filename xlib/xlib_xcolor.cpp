@@ -39,9 +39,9 @@ Status XAllocColor(Display*, Colormap, XColor* color) {
     return 1;
 }
 
-Status XParseColor(Display*, Colormap, const char* spec, XColor* color) {
+Status XParseColor(Display*, Colormap, const char* colorString, XColor* color) {
     if (!color) return 0;
-    const int pixel = xlib_GetColorByName(spec);
+    const int pixel = xlib_GetColorByName(colorString);
     FillFromPixel(*color, pixel);
     return StatusOf(pixel);
 }

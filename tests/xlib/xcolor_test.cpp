@@ -49,10 +49,10 @@ TEST(XParseColor, FillsTheRecordOfASpecification) {
 }
 
 TEST(XParseColor, NonColourFillsNoColourAndFails) {
-    for (const char* spec : {"no such colour", "#12345", static_cast<const char*>(nullptr)}) {
-        SCOPED_TRACE(spec ? spec : "null");
+    for (const char* colorString : {"no such colour", "#12345", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(colorString ? colorString : "null");
         XColor color = untouched;
-        EXPECT_EQ(XParseColor(nullptr, nullptr, spec, &color), 0);
+        EXPECT_EQ(XParseColor(nullptr, nullptr, colorString, &color), 0);
         ExpectRecord(color, static_cast<unsigned long>(xlib_NoColor), 0, 0, 0);
     }
 }
