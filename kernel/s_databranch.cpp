@@ -8,9 +8,12 @@
 ONDREL_DEFINE_METATYPE(Ondrel, s_DataBranch, s_Branch)
 
 s_DataBranch* Ondrel_AsDataBranch(s_Node* node) {
-    if (!node || !node->InheritsFrom(s_DataBranch::SMetaType_s_DataBranch()))
+    if (!node)
         return nullptr;
-    return static_cast<s_DataBranch*>(node);
+    // Most nodes are plain data branches: answer them without walking the parent chain.
+    t_SMetaType* const type = node->SMetaType();
+    t_SMetaType* const branchType = s_DataBranch::SMetaType_s_DataBranch();
+    return type == branchType || type->InheritsFrom(branchType) ? static_cast<s_DataBranch*>(node) : nullptr;
 }
 
 void* s_DataBranch::Create(void* param) {

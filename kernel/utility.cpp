@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 int Min(int a, int b) { return a < b ? a : b; }
 int Max(int a, int b) { return a > b ? a : b; }
@@ -21,9 +22,7 @@ int Round(double x) {
 
 namespace {
 
-unsigned char Folded(char c, bool caseSensitive) {
-    if (caseSensitive)
-        return static_cast<unsigned char>(c);
+unsigned char Folded(char c) {
     // The locale's upper-casing of the byte; passing it as unsigned keeps the call defined for bytes
     // above 127 and gives the C library's result for them.
     return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
@@ -33,11 +32,17 @@ unsigned char Folded(char c, bool caseSensitive) {
 
 int CompareStrings(const std::string& a, const std::string& b, bool caseSensitive) {
     const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < common; ++i) {
-        const unsigned char x = Folded(a[i], caseSensitive);
-        const unsigned char y = Folded(b[i], caseSensitive);
-        if (x != y)
-            return x > y ? 1 : -1;
+    if (caseSensitive) {
+        // memcmp compares as unsigned bytes, exactly the case-sensitive rule.
+        if (const int r = std::memcmp(a.data(), b.data(), common))
+            return r > 0 ? 1 : -1;
+    } else {
+        for (std::size_t i = 0; i < common; ++i) {
+            const unsigned char x = Folded(a[i]);
+            const unsigned char y = Folded(b[i]);
+            if (x != y)
+                return x > y ? 1 : -1;
+        }
     }
     if (a.size() == b.size())
         return 0;

@@ -1,0 +1,13 @@
+// Colour names and "#" specifications to pixels, and pixels back to names.
+#pragma once
+
+#include "ravlin_export.h"
+
+/// The pixel of a colour name (ASCII case ignored, spaces count) or of a "#" specification in one of the
+/// forms #RGB, #RRGGBB, #RRRGGGBBB, #RRRRGGGGBBBB (hexadecimal; each component is scaled from its own
+/// width to 8 bits, all ones giving 255). xlib_NoColor for a null name, an unknown name or any other
+/// specification.
+RAVLIN_EXPORT int xlib_GetColorByName(const char* name);
+
+/// The name of the first table row with exactly this pixel, or "" (owned by the library).
+RAVLIN_EXPORT const char* xlib_GetNameByColor(int pixel);

@@ -1,0 +1,55 @@
+#include "xlib_xcolor.h"
+
+#include "xlib_colorname.h"
+#include "xlib_pixel.h"
+
+#include <initializer_list>
+
+namespace {
+
+int FlaggedByte(unsigned short component, char flags, char flag) {
+    return (flags & flag) ? component >> 8 : 0;
+}
+
+unsigned short Widened(int byte) {
+    return static_cast<unsigned short>(byte * 256);
+}
+
+void FillFromPixel(XColor& color, int pixel) {
+    color.pixel = static_cast<unsigned long>(pixel);
+    color.red = Widened(xlib_RedByPixel(pixel));
+    color.green = Widened(xlib_GreenByPixel(pixel));
+    color.blue = Widened(xlib_BlueByPixel(pixel));
+    color.flags = DoRed | DoGreen | DoBlue;
+    color.pad = 0;
+}
+
+Status StatusOf(int pixel) {
+    return pixel == xlib_NoColor ? 0 : 1;
+}
+
+} // namespace
+
+Status XAllocColor(Display*, Colormap, XColor* color) {
+    if (!color) return 0;
+    const int red = FlaggedByte(color->red, color->flags, DoRed);
+    const int green = FlaggedByte(color->green, color->flags, DoGreen);
+    const int blue = FlaggedByte(color->blue, color->flags, DoBlue);
+    color->pixel = static_cast<unsigned long>(xlib_PixelByRGB(red, green, blue));
+    return 1;
+}
+
+Status XParseColor(Display*, Colormap, const char* spec, XColor* color) {
+    if (!color) return 0;
+    const int pixel = xlib_GetColorByName(spec);
+    FillFromPixel(*color, pixel);
+    return StatusOf(pixel);
+}
+
+Status XLookupColor(Display*, Colormap, const char* name, XColor* exact, XColor* screen) {
+    if (!name) return 0;
+    const int pixel = xlib_GetColorByName(name);
+    for (XColor* color : {exact, screen})
+        if (color) FillFromPixel(*color, pixel);
+    return StatusOf(pixel);
+}
