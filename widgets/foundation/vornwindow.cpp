@@ -146,8 +146,7 @@ void* VornWindow::Create(void* data) {
     QWidget::setGeometry(i_clientRect);
     setCursor(Qt::ArrowCursor);
     setMouseTracking(true);
-    if (i_useParentFont)
-        ApplyFont(ParentFont());
+    // A new widget inherits its parent's (or the application's) font, which is what UseParentFont asks.
     SetName(params.Name);
     SetCaption(params.Caption);
     DoCreation(data);

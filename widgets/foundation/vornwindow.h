@@ -290,7 +290,6 @@ private:
     // Properties (vornwindow_props.cpp, vornwindow_geometry.cpp).
     void ApplyWindowFlags(bool show);
     void ApplyShowState();
-    void ApplyFont(const QFont& font);
     QFont ParentFont() const;
     QMargins FrameMargins() const;
     QRect ClientOf(const QRect& rect) const;
@@ -378,7 +377,6 @@ private:
     bool i_destroyed = false;
     // Qt hides and shows the widget while it is reparented: those are not the user's doing.
     int i_ownReparent = 0;
-    bool i_applyingFont = false;
     bool i_freePending = false;
     QRect i_rect = QRect(0, 0, -1, -1);
     QRect i_clientRect = QRect(0, 0, -1, -1);

@@ -298,26 +298,20 @@ QFont VornWindow::ParentFont() const {
     return i_parent ? i_parent->font() : QApplication::font();
 }
 
-void VornWindow::ApplyFont(const QFont& font) {
-    i_applyingFont = true;
-    QWidget::setFont(font);
-    i_applyingFont = false;
-}
-
 void VornWindow::SetFont(const QFont& font) {
     if (font == this->font()) {
         i_useParentFont = font == ParentFont();
         return;
     }
-    QWidget::setFont(font); // reported back through the font-change event
+    // The parent's font is not set but inherited: Qt then hands every later change of the parent's
+    // font down whole, never mixed with attributes of our own. Reported back through the
+    // font-change event.
+    QWidget::setFont(font == ParentFont() ? QFont() : font);
 }
 
 void VornWindow::SyncFontFromQt() {
-    if (i_applyingFont)
-        return;
     const QFont current = font();
     i_useParentFont = current == ParentFont();
-    // Children that use their parent's font get exactly this font, never a mix of theirs and ours.
     for (VornWindow* child : std::vector<VornWindow*>(i_children))
         if (child->i_useParentFont)
             child->SetFont(current);
