@@ -90,11 +90,14 @@ private:
     VornWindow* i_window;
 };
 
-/// Processes events until `done` holds or two seconds pass; answers `done` at the end.
+/// Runs the event loop's work (deferred deletes included, as on returning to the main loop) until
+/// `done` holds or two seconds pass; answers `done` at the end.
 template <class Condition> bool WaitFor(Condition done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 2000)
+    while (!done() && clock.elapsed() < 2000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return done();
 }
