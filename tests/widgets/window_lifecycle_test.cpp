@@ -2,6 +2,7 @@
 #include "recording_window.h"
 
 #include "s_eventlist.h"
+#include "sq_access.h"
 #include "vorntypes_debug.h"
 
 #include <QPointer>
@@ -37,6 +38,8 @@ TEST(WindowLifeCycle, MetaTypeIdentityAndInheritance) {
     EXPECT_STREQ(window->ClassName(), "RecordingWindow");
     EXPECT_EQ(window->ClassParent(), type);
     EXPECT_TRUE(window->InheritsFrom(type));
+    // Qt objects are mapped to their meta types; a window answers with its own.
+    EXPECT_EQ(GetTypeByQObject(window.get()), RecordingWindow::SMetaType_RecordingWindow());
 }
 
 TEST(WindowLifeCycle, NullDataGivesHiddenTopLevelAndWindowDataAVisibleChild) {
