@@ -14,8 +14,7 @@ constinit vplat::t_DebugHandler handler = &WriteToStandardError;
 } // namespace
 
 void vplat::DebugOutput(const char* text) {
-    if (text)
-        handler(text);
+    if (text) handler(text);
 }
 
 vplat::t_DebugHandler vplat::SetDebugHandler(t_DebugHandler next) {

@@ -29,22 +29,18 @@ int vplat::ScreenDepth() {
 }
 
 QRect vplat::WindowRect(const QWidget* widget) {
-    if (!widget)
-        return QRect();
-    if (widget->isWindow())
-        return widget->frameGeometry();
+    if (!widget) return QRect();
+    if (widget->isWindow()) return widget->frameGeometry();
     const QWidget* parent = widget->parentWidget();
     return QRect(parent->mapToGlobal(widget->pos()), widget->size());
 }
 
 void vplat::MoveWindow(QWidget* widget, const QPoint& position) {
-    if (widget)
-        widget->move(position);
+    if (widget) widget->move(position);
 }
 
 void vplat::ResizeWindowOuter(QWidget* widget, const QSize& outer) {
-    if (!widget)
-        return;
+    if (!widget) return;
     const QSize frame = widget->isWindow() ? widget->frameGeometry().size() - widget->size() : QSize(0, 0);
     widget->resize((outer - frame).expandedTo(QSize(0, 0)));
 }
@@ -54,6 +50,5 @@ QPoint vplat::CursorPos() {
 }
 
 void vplat::SetCursorPos(const QPoint& position) {
-    if (Primary())
-        QCursor::setPos(position);
+    if (Primary()) QCursor::setPos(position);
 }

@@ -56,8 +56,7 @@ QColor vplat::SysColor(int index) {
 }
 
 void vplat::SetSysColor(int index, const QColor& color) {
-    if (InTable(index))
-        table[index] = color.rgb() & 0xFFFFFFu;
+    if (InTable(index)) table[index] = color.rgb() & 0xFFFFFFu;
 }
 
 void vplat::ResetSysColors() {

@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QPolygon>
 
-void SQTypes_DrawDotLine(QPainter* p, int x, int y, int length, bool horizontal, const QColor& color, int rop) {
-    if (!p || length <= 0)
-        return;
+void SQTypes_DrawDotLine(QPainter* p, int x, int y, int length, bool horizontal, const QColor& color,
+                         int rop) {
+    if (!p || length <= 0) return;
     QPolygon dots;
     dots.reserve((length + 1) / 2);
     for (int i = 0; i < length; i += 2)

@@ -15,8 +15,7 @@ enum : int { ButtonFace = 15, GreyText = 17, ButtonHighlight = 20 };
 
 // The pixels that make up the picture: the source's own mask, else a guess from its corner colour.
 QBitmap Shape(const QPixmap& source) {
-    if (source.hasAlpha())
-        return source.mask();
+    if (source.hasAlpha()) return source.mask();
     const QImage guess = source.toImage().createHeuristicMask(true);
     return QBitmap::fromImage(guess, Qt::MonoOnly | Qt::ThresholdDither);
 }
@@ -30,16 +29,14 @@ void Stamp(QPainter& painter, const QBitmap& shape, QPoint at, const QColor& col
 
 // Where a side of `length` pixels starts inside a span of `span` pixels, and which source pixel comes first.
 std::pair<int, int> CenterSpan(int start, int span, int length) {
-    if (length <= span)
-        return {start + (span - length) / 2, 0};
+    if (length <= span) return {start + (span - length) / 2, 0};
     return {start, (length - span) / 2};
 }
 
 } // namespace
 
 QPixmap VornTypes_CreateDisablePixmap(const QPixmap& source) {
-    if (source.width() == 0)
-        return source;
+    if (source.width() == 0) return source;
     const bool masked = source.hasAlpha();
     const QBitmap shape = Shape(source);
     QPixmap result(source.width() + 1, source.height() + 1);
@@ -63,8 +60,7 @@ QPixmap VornTypes_CreateDisablePixmap(const QPixmap& source) {
 }
 
 void SQTypes_DrawCenterPixmap(QPainter* p, const QRect& r, const QPixmap& pm) {
-    if (!p || pm.isNull())
-        return;
+    if (!p || pm.isNull()) return;
     const auto [dx, sx] = CenterSpan(r.left(), r.width(), pm.width());
     const auto [dy, sy] = CenterSpan(r.top(), r.height(), pm.height());
     // A plain copy onto the device: no transformation, no clipping, mask honoured.
@@ -79,8 +75,7 @@ void SQTypes_DrawCenterPixmap(QPainter* p, const QRect& r, const QPixmap& pm) {
 void SQTypes_ResamplePixmap(QPixmap& pm, int w, int h) {
     w = std::max(w, 0);
     h = std::max(h, 0);
-    if (pm.width() == w && pm.height() == h)
-        return;
+    if (pm.width() == w && pm.height() == h) return;
     if (w == 0 || h == 0) {
         pm = QPixmap();
         return;

@@ -13,28 +13,23 @@ int Clamp255(int v) {
 }
 
 template <class T> void Store(T* target, const T& value) {
-    if (target)
-        *target = value;
+    if (target) *target = value;
 }
 
 enum t_Channel { ChannelRed, ChannelGreen, ChannelBlue };
 
 // The hue sector of the strongest component, ties broken green first, then blue, then red.
 t_Channel Strongest(const int (&c)[3]) {
-    if (c[ChannelGreen] >= c[ChannelRed] && c[ChannelGreen] >= c[ChannelBlue])
-        return ChannelGreen;
-    if (c[ChannelBlue] >= c[ChannelRed] && c[ChannelBlue] >= c[ChannelGreen])
-        return ChannelBlue;
+    if (c[ChannelGreen] >= c[ChannelRed] && c[ChannelGreen] >= c[ChannelBlue]) return ChannelGreen;
+    if (c[ChannelBlue] >= c[ChannelRed] && c[ChannelBlue] >= c[ChannelGreen]) return ChannelBlue;
     return ChannelRed;
 }
 
 } // namespace
 
 t_Color::operator QColor() const {
-    if (!System())
-        return QColor::fromRgb(red(), green(), blue());
-    if (!g_SysColorProc)
-        return VornTypes_GetSysColor(int(i_pixel & 0xFFFFFFu));
+    if (!System()) return QColor::fromRgb(red(), green(), blue());
+    if (!g_SysColorProc) return VornTypes_GetSysColor(int(i_pixel & 0xFFFFFFu));
     int r = 0, g = 0, b = 0;
     GetRGB(&r, &g, &b);
     return QColor::fromRgb(Clamp255(r), Clamp255(g), Clamp255(b));
@@ -81,8 +76,7 @@ void t_Color::GetHSV(int* h, int* s, int* v) const {
     const int prev = c[(top + 2) % 3];
     int sector = 2 * top;
     const bool odd = next < prev;
-    if (odd)
-        sector = sector == 0 ? 5 : sector - 1;
+    if (odd) sector = sector == 0 ? 5 : sector - 1;
     const int mid = odd ? prev : next;
     const int min = odd ? next : prev;
     int hue = 0;
@@ -115,10 +109,8 @@ int t_Color::Value() const {
 
 void t_Color::SetHSV(int h, int s, int v) {
     v = Clamp255(v);
-    if (h >= 360)
-        h %= 360;
-    if (s >= 256)
-        s %= 256;
+    if (h >= 360) h %= 360;
+    if (s >= 256) s %= 256;
     // Negative inputs have no defined result; clamping keeps the arithmetic below in range.
     h = std::max(h, 0);
     s = std::max(s, 0);
@@ -140,20 +132,17 @@ void t_Color::SetHSV(int h, int s, int v) {
 void t_Color::SetHue(int h) {
     int hue = 0, s = 0, v = 0;
     GetHSV(&hue, &s, &v);
-    if (h != hue)
-        SetHSV(h, s, v);
+    if (h != hue) SetHSV(h, s, v);
 }
 
 void t_Color::SetSaturation(int s) {
     int h = 0, sat = 0, v = 0;
     GetHSV(&h, &sat, &v);
-    if (s != sat)
-        SetHSV(h, s, v);
+    if (s != sat) SetHSV(h, s, v);
 }
 
 void t_Color::SetValue(int v) {
     int h = 0, s = 0, value = 0;
     GetHSV(&h, &s, &value);
-    if (v != value)
-        SetHSV(h, s, v);
+    if (v != value) SetHSV(h, s, v);
 }

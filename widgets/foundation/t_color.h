@@ -91,7 +91,9 @@ public:
 
 private:
     void SetFlag(unsigned flag, bool on) { i_pixel = on ? i_pixel | flag : i_pixel & ~flag; }
-    void SetByte(int shift, int v) { i_pixel = (i_pixel & ~(0xFFu << shift)) | ((unsigned(v) & 0xFFu) << shift); }
+    void SetByte(int shift, int v) {
+        i_pixel = (i_pixel & ~(0xFFu << shift)) | ((unsigned(v) & 0xFFu) << shift);
+    }
 
     unsigned i_pixel = NullFlag;
 };

@@ -12,8 +12,7 @@ int t_Pen::Differences(const t_Color& color, int width, int mask) const {
 
 void t_Pen::Change(const t_Color& color, int width, int mask) {
     const int code = Differences(color, width, mask);
-    if (code == 0)
-        return;
+    if (code == 0) return;
     SetIndirect(color, width, mask);
     DoNotify(code);
 }
@@ -22,8 +21,7 @@ t_Pen& t_Pen::operator=(const t_Pen& pen) {
     // The whole state is handed on even when nothing differs, so a bound platform pen is refreshed.
     const int code = Differences(pen.i_color, pen.i_width, pen.i_mask);
     SetIndirect(t_Color(pen.i_color), pen.i_width, pen.i_mask);
-    if (code)
-        DoNotify(code);
+    if (code) DoNotify(code);
     return *this;
 }
 
@@ -40,8 +38,7 @@ void t_Pen::SetMask(int mask) {
 }
 
 void t_Pen::DoNotify(int code) {
-    if (i_notify)
-        i_notify->Call(code);
+    if (i_notify) i_notify->Call(code);
 }
 
 void t_Pen::SetIndirect(const t_Color& color, int width, int mask) {
@@ -51,8 +48,7 @@ void t_Pen::SetIndirect(const t_Color& color, int width, int mask) {
 }
 
 void t_Pen::SetNotifyEvent(t_Proc1<int>* notify) {
-    if (notify == i_notify)
-        return;
+    if (notify == i_notify) return;
     delete i_notify;
     i_notify = notify;
 }

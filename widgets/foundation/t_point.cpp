@@ -4,15 +4,12 @@
 #include <cmath>
 
 void t_Point::GetPoint(t_Point* p) const {
-    if (p)
-        *p = *this;
+    if (p) *p = *this;
 }
 
 void t_Point::GetPoint(int* x, int* y) const {
-    if (x)
-        *x = i_x;
-    if (y)
-        *y = i_y;
+    if (x) *x = i_x;
+    if (y) *y = i_y;
 }
 
 int t_Point::Length() const {
@@ -62,8 +59,7 @@ t_Point& t_Point::operator*=(double f) {
 }
 
 t_Point& t_Point::operator/=(double d) {
-    if (d == 0)
-        return *this;
+    if (d == 0) return *this;
     i_x = int(i_x / d);
     i_y = int(i_y / d);
     return *this;

@@ -14,8 +14,7 @@ public:
     virtual ~t_Proc1() = default;
 
     virtual void Call(A argument) {
-        if (i_function)
-            i_function(argument);
+        if (i_function) i_function(argument);
     }
 
 private:

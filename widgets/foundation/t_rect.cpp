@@ -7,16 +7,13 @@ namespace {
 
 // The new [low, high) of one axis after trimming by [cutLow, cutHigh).
 std::pair<int, int> TrimAxis(int low, int high, int cutLow, int cutHigh) {
-    if (low >= cutLow && low < cutHigh)
-        return {cutHigh, high};
-    if (high >= cutLow && high < cutHigh)
-        return {low, cutLow};
+    if (low >= cutLow && low < cutHigh) return {cutHigh, high};
+    if (high >= cutLow && high < cutHigh) return {low, cutLow};
     return {low, high};
 }
 
 template <class T> void Store(T* target, const T& value) {
-    if (target)
-        *target = value;
+    if (target) *target = value;
 }
 
 } // namespace
@@ -120,10 +117,8 @@ void t_Rect::Inflate(int l, int t, int r, int b) {
 }
 
 void t_Rect::Normalize() {
-    if (i_right < i_left)
-        std::swap(i_left, i_right);
-    if (i_bottom < i_top)
-        std::swap(i_top, i_bottom);
+    if (i_right < i_left) std::swap(i_left, i_right);
+    if (i_bottom < i_top) std::swap(i_top, i_bottom);
 }
 
 t_Rect t_Rect::Intersect(const t_Rect& r) const {

@@ -10,7 +10,8 @@
 class VORNTYPE_EXPORT t_Rect {
 public:
     t_Rect() = default;
-    t_Rect(int left, int top, int right, int bottom) : i_left(left), i_top(top), i_right(right), i_bottom(bottom) {}
+    t_Rect(int left, int top, int right, int bottom)
+        : i_left(left), i_top(top), i_right(right), i_bottom(bottom) {}
     t_Rect(const t_Point& leftTop, const t_Point& rightBottom)
         : t_Rect(leftTop.x(), leftTop.y(), rightBottom.x(), rightBottom.y()) {}
     /// Covers the same pixels as `r`.

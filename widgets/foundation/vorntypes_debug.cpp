@@ -4,15 +4,13 @@
 #include <cstdio>
 
 void VornTypes_Debug(const char* format, ...) {
-    if (!format)
-        return;
+    if (!format) return;
     char buffer[512];
     va_list args;
     va_start(args, format);
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    if (length < 0)
-        return;
+    if (length < 0) return;
     vplat::DebugOutput(buffer);
 }
 

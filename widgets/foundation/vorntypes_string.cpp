@@ -9,8 +9,7 @@ QString StringToQString(const std::string& text) {
 }
 
 std::string QStringToString(const QString& text) {
-    if (text.isEmpty())
-        return {};
+    if (text.isEmpty()) return {};
     const QByteArray bytes = text.toLocal8Bit();
     return std::string(bytes.constData(), std::strlen(bytes.constData()));
 }

@@ -16,8 +16,7 @@ QWidget* SQ_Accel::widget() const {
 }
 
 int SQ_Accel::insertItem(int key, int id) {
-    if (id == -1)
-        id = i_nextId--;
+    if (id == -1) id = i_nextId--;
     removeItem(id);
     t_Item& item = i_items[id];
     item.key = key;
@@ -31,8 +30,7 @@ int SQ_Accel::insertItem(int key, int id) {
 
 void SQ_Accel::removeItem(int id) {
     const auto found = i_items.find(id);
-    if (found == i_items.end())
-        return;
+    if (found == i_items.end()) return;
     delete found->shortcut.data();
     i_items.erase(found);
 }
@@ -48,18 +46,15 @@ int SQ_Accel::key(int id) const {
 
 int SQ_Accel::findKey(int key) const {
     for (auto it = i_items.cbegin(); it != i_items.cend(); ++it)
-        if (it->key == key)
-            return it.key();
+        if (it->key == key) return it.key();
     return -1;
 }
 
 void SQ_Accel::setItemEnabled(int id, bool on) {
     const auto found = i_items.find(id);
-    if (found == i_items.end())
-        return;
+    if (found == i_items.end()) return;
     found->enabled = on;
-    if (found->shortcut)
-        found->shortcut->setEnabled(on);
+    if (found->shortcut) found->shortcut->setEnabled(on);
 }
 
 bool SQ_Accel::isItemEnabled(int id) const {

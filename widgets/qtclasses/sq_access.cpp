@@ -26,8 +26,7 @@ struct t_ObjectTable {
 
     t_SMetaType* Nearest(const QMetaObject* metaObject) const {
         for (; metaObject; metaObject = metaObject->superClass())
-            if (const auto found = entered.find(metaObject); found != entered.end())
-                return found->second;
+            if (const auto found = entered.find(metaObject); found != entered.end()) return found->second;
         return SMetaType_QObject();
     }
 };
@@ -54,8 +53,7 @@ void SQTypes_Tamblit::i_Finalization() {
 }
 
 void SQTypes_RegisterQtClass(const QMetaObject* metaObject, t_SMetaType* type) {
-    if (!table || !metaObject || !type)
-        return;
+    if (!table || !metaObject || !type) return;
     table->entered[metaObject] = type;
     table->answers = table->entered;
 }
@@ -65,13 +63,10 @@ void SQTypes_SetObjectTypeHook(t_SQObjectTypeHook hook) {
 }
 
 t_SMetaType* GetTypeByQObject(const QObject* object) {
-    if (!object)
-        return nullptr;
+    if (!object) return nullptr;
     if (objectTypeHook)
-        if (t_SMetaType* const own = objectTypeHook(object))
-            return own;
-    if (!table)
-        return SMetaType_QObject();
+        if (t_SMetaType* const own = objectTypeHook(object)) return own;
+    if (!table) return SMetaType_QObject();
     const QMetaObject* const metaObject = object->metaObject();
     if (const auto found = table->answers.find(metaObject); found != table->answers.end())
         return found->second;
@@ -81,17 +76,14 @@ t_SMetaType* GetTypeByQObject(const QObject* object) {
 }
 
 int SQ_Access::WidgetState(const QWidget* widget) {
-    if (!widget)
-        return 0;
+    if (!widget) return 0;
     const Qt::WindowStates state = widget->windowState();
     return (state & Qt::WindowMinimized ? 0x200 : 0) | (state & Qt::WindowMaximized ? 0x400 : 0);
 }
 
 QRect SQ_Access::NormalGeometry(const QWidget* widget) {
-    if (!widget)
-        return QRect();
-    if (!widget->isWindow())
-        return widget->geometry();
+    if (!widget) return QRect();
+    if (!widget->isWindow()) return widget->geometry();
     const QRect normal = widget->normalGeometry();
     return normal.isValid() ? normal : widget->geometry();
 }
@@ -117,19 +109,16 @@ QAbstractButton* SQ_Access::GroupButton(SQ_ButtonGroup* group, int index) {
 }
 
 void SQ_Access::SetListBoxText(QListWidgetItem* item, const QString& text) {
-    if (item)
-        item->setText(text);
+    if (item) item->setText(text);
 }
 
 int SQ_Access::LineEditMinMark(const QLineEdit* edit) {
-    if (!edit)
-        return 0;
+    if (!edit) return 0;
     return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
 int SQ_Access::LineEditMaxMark(const QLineEdit* edit) {
-    if (!edit)
-        return 0;
+    if (!edit) return 0;
     return edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
 }
 

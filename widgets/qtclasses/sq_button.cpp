@@ -22,11 +22,13 @@ void SQ_Button::paintEvent(QPaintEvent*) {
     QRect area = rect().adjusted(labelMargin, labelMargin, -labelMargin, -labelMargin);
     if (!icon().isNull()) {
         const QSize size = iconSize();
-        const QRect place(area.left(), area.top() + (area.height() - size.height()) / 2, size.width(), size.height());
+        const QRect place(area.left(), area.top() + (area.height() - size.height()) / 2, size.width(),
+                          size.height());
         icon().paint(&painter, place, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled,
                      isChecked() ? QIcon::On : QIcon::Off);
         area.setLeft(place.right() + 1);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

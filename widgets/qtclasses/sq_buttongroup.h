@@ -35,6 +35,7 @@ public:
     QAbstractButton* buttonAt(int index) const;
     /// The checked button's identifier; -1 when none is checked.
     int selectedId() const;
+    /// Turns the button on; in an exclusive group every other button goes off.
     void setButton(int id);
 
     void setExclusive(bool on) { i_exclusive = on; }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-SQ_GridLayout::SQ_GridLayout(QWidget* parent, int rows, int cols, int border, int spacing) : QGridLayout(parent) {
+SQ_GridLayout::SQ_GridLayout(QWidget* parent, int rows, int cols, int border, int spacing)
+    : QGridLayout(parent) {
     setDeclaredSize(rows, cols);
     setContentsMargins(border, border, border, border);
     setSpacing(spacing);

@@ -2,7 +2,8 @@
 
 SQ_HGroupBox::SQ_HGroupBox(QWidget* parent) : SQ_HGroupBox(parent, QBoxLayout::LeftToRight) {}
 
-SQ_HGroupBox::SQ_HGroupBox(QWidget* parent, QBoxLayout::Direction direction) : QGroupBox(parent), i_box(this, direction) {}
+SQ_HGroupBox::SQ_HGroupBox(QWidget* parent, QBoxLayout::Direction direction)
+    : QGroupBox(parent), i_box(this, direction) {}
 
 SQ_HGroupBox::~SQ_HGroupBox() = default;
 

@@ -23,14 +23,12 @@ int SQ_Header::addLabel(const QString& text, int size) {
     else
         i_labels->insertRow(section);
     setLabel(section, text);
-    if (size >= 0)
-        resizeSection(section, size);
+    if (size >= 0) resizeSection(section, size);
     return section;
 }
 
 void SQ_Header::removeLabel(int section) {
-    if (section < 0 || section >= count())
-        return;
+    if (section < 0 || section >= count()) return;
     if (orientation() == Qt::Horizontal)
         i_labels->removeColumn(section);
     else
@@ -43,8 +41,7 @@ void SQ_Header::setLabel(int section, const QString& text) {
 }
 
 void SQ_Header::setLabel(int section, const SQ_IconSet& iconset, const QString& text) {
-    if (section < 0 || section >= count())
-        return;
+    if (section < 0 || section >= count()) return;
     setLabel(section, text);
     i_labels->setHeaderData(section, orientation(), iconset.icon(), Qt::DecorationRole);
 }

@@ -30,8 +30,7 @@ SQ_IconSet::SQ_IconSet(const QIcon& icon) {
 }
 
 SQ_IconSet::Size SQ_IconSet::SizeFor(const QPixmap& pixmap, Size size) {
-    if (size != Automatic)
-        return size;
+    if (size != Automatic) return size;
     return pixmap.width() > automaticLimit || pixmap.height() > automaticLimit ? Large : Small;
 }
 
@@ -62,14 +61,12 @@ bool SQ_IconSet::isNull() const {
     for (const auto& sizes : i_slots)
         for (const auto& modes : sizes)
             for (const t_Slot& slot : modes)
-                if (slot.set)
-                    return false;
+                if (slot.set) return false;
     return true;
 }
 
 QPixmap SQ_IconSet::pixmap(Size size, Mode mode, State state) const {
-    if (size == Automatic)
-        size = Small;
+    if (size == Automatic) size = Small;
     const t_Slot& slot = At(size, mode, state);
     return slot.set ? slot.pixmap : Generate(size, mode, state);
 }
@@ -87,8 +84,7 @@ QPixmap SQ_IconSet::Generate(Size size, Mode mode, State state) const {
         normal = Rescale(At(other, Normal, state).pixmap, size);
     else if (At(other, Normal, Off).set)
         normal = Rescale(At(other, Normal, Off).pixmap, size);
-    if (normal.isNull() || mode != Disabled)
-        return normal;
+    if (normal.isNull() || mode != Disabled) return normal;
     return VornTypes_CreateDisablePixmap(normal);
 }
 
@@ -99,6 +95,7 @@ QIcon SQ_IconSet::icon() const {
         for (const Mode mode : {Normal, Disabled, Active})
             for (const State state : {On, Off})
                 if (At(size, mode, state).set)
-                    icon.addPixmap(At(size, mode, state).pixmap, modes[mode], state == On ? QIcon::On : QIcon::Off);
+                    icon.addPixmap(At(size, mode, state).pixmap, modes[mode],
+                                   state == On ? QIcon::On : QIcon::Off);
     return icon;
 }

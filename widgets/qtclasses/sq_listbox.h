@@ -49,4 +49,6 @@ protected:
 private:
     void Apply(int row, QItemSelectionModel::SelectionFlags command);
     void UpdateFlow();
+
+    int i_anchor = -1; // where a range selected with shift starts
 };

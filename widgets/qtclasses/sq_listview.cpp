@@ -25,8 +25,7 @@ int SQ_ListView::addColumn(const QString& label, int width) {
 }
 
 void SQ_ListView::setColumnText(int column, const QString& label) {
-    if (column >= 0 && column < columnCount())
-        headerItem()->setText(column, label);
+    if (column >= 0 && column < columnCount()) headerItem()->setText(column, label);
 }
 
 QString SQ_ListView::columnText(int column) const {
@@ -35,11 +34,11 @@ QString SQ_ListView::columnText(int column) const {
 
 void SQ_ListView::setColumnWidthMode(int column, WidthMode mode) {
     if (column >= 0 && column < columnCount())
-        header()->setSectionResizeMode(column, mode == Maximum ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+        header()->setSectionResizeMode(column, mode == Maximum ? QHeaderView::ResizeToContents
+                                                               : QHeaderView::Interactive);
 }
 
 SQ_ListView::WidthMode SQ_ListView::columnWidthMode(int column) const {
-    if (column < 0 || column >= columnCount())
-        return Manual;
+    if (column < 0 || column >= columnCount()) return Manual;
     return header()->sectionResizeMode(column) == QHeaderView::ResizeToContents ? Maximum : Manual;
 }

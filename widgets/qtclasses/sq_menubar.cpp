@@ -2,12 +2,10 @@
 
 SQ_MenuBar::SQ_MenuBar(QWidget* parent) : QMenuBar(parent), SQ_MenuData(this) {
     connect(this, &QMenuBar::triggered, this, [this](QAction* action) {
-        if (const int id = idOf(action); id != -1)
-            emit activated(id);
+        if (const int id = idOf(action); id != -1) emit activated(id);
     });
     connect(this, &QMenuBar::hovered, this, [this](QAction* action) {
-        if (const int id = idOf(action); id != -1)
-            emit highlighted(id);
+        if (const int id = idOf(action); id != -1) emit highlighted(id);
     });
 }
 

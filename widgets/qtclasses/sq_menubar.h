@@ -15,6 +15,10 @@ public:
     explicit SQ_MenuBar(QWidget* parent = nullptr);
     ~SQ_MenuBar() override;
 
+    // The numbered forms take the place of Qt's own.
+    using SQ_MenuData::clear;
+    using SQ_MenuData::insertSeparator;
+
     /// Kept as a property.
     void setSeparator(Separator when);
     Separator separator() const;

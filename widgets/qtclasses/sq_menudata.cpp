@@ -12,8 +12,7 @@ const char idProperty[] = "sq_id";
 SQ_MenuData::~SQ_MenuData() = default;
 
 int SQ_MenuData::Insert(QAction* action, int id, int index) {
-    if (id == -1)
-        id = i_nextId--;
+    if (id == -1) id = i_nextId--;
     action->setProperty(idProperty, id);
     const QList<QAction*> actions = i_menu->actions();
     QAction* const before = index >= 0 && index < actions.size() ? actions[index] : nullptr;
@@ -47,8 +46,7 @@ void SQ_MenuData::removeItemAt(int index) {
 
 void SQ_MenuData::clear() {
     for (QAction* action : i_menu->actions())
-        if (idOf(action) != -1)
-            delete action;
+        if (idOf(action) != -1) delete action;
 }
 
 int SQ_MenuData::count() const {
@@ -70,13 +68,11 @@ QString SQ_MenuData::text(int id) const {
 }
 
 void SQ_MenuData::changeItem(int id, const QString& text) {
-    if (QAction* action = findAction(id))
-        action->setText(text);
+    if (QAction* action = findAction(id)) action->setText(text);
 }
 
 void SQ_MenuData::setItemEnabled(int id, bool on) {
-    if (QAction* action = findAction(id))
-        action->setEnabled(on);
+    if (QAction* action = findAction(id)) action->setEnabled(on);
 }
 
 bool SQ_MenuData::isItemEnabled(int id) const {
@@ -86,8 +82,7 @@ bool SQ_MenuData::isItemEnabled(int id) const {
 
 void SQ_MenuData::setItemChecked(int id, bool on) {
     QAction* action = findAction(id);
-    if (!action)
-        return;
+    if (!action) return;
     action->setCheckable(true);
     action->setChecked(on);
 }
@@ -98,17 +93,14 @@ bool SQ_MenuData::isItemChecked(int id) const {
 }
 
 QAction* SQ_MenuData::findAction(int id) const {
-    if (id == -1)
-        return nullptr;
+    if (id == -1) return nullptr;
     for (QAction* action : i_menu->actions())
-        if (idOf(action) == id)
-            return action;
+        if (idOf(action) == id) return action;
     return nullptr;
 }
 
 int SQ_MenuData::idOf(const QAction* action) const {
-    if (!action)
-        return -1;
+    if (!action) return -1;
     const QVariant id = action->property(idProperty);
     return id.isValid() ? id.toInt() : -1;
 }

@@ -13,13 +13,15 @@ class QWidget;
 
 /// Defines `t_SMetaType* SMetaType_<Class>()` with ID "SQTypes::<Class>", Name "<Class>" and the given
 /// parent access function, New and Delete. The access function creates the meta type on first use.
-#define SQTYPES_DEFINE_METATYPE(Class, ParentFunction, NewFunction, DeleteFunction)                                \
-    namespace {                                                                                                   \
-    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"SQTypes::" #Class, #Class, ParentFunction, NewFunction,      \
-                                                    DeleteFunction};                                              \
-    constinit t_SMetaType* Class##_metaType = nullptr;                                                            \
-    }                                                                                                             \
-    t_SMetaType* SMetaType_##Class() { return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info); }
+#define SQTYPES_DEFINE_METATYPE(Class, ParentFunction, NewFunction, DeleteFunction)                          \
+    namespace {                                                                                              \
+    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"SQTypes::" #Class, #Class, ParentFunction, NewFunction, \
+                                                    DeleteFunction};                                         \
+    constinit t_SMetaType* Class##_metaType = nullptr;                                                       \
+    }                                                                                                        \
+    t_SMetaType* SMetaType_##Class() {                                                                       \
+        return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info);                                    \
+    }
 
 /// True when a QApplication exists; widgets cannot be made without one.
 bool SQ_HasApplication();

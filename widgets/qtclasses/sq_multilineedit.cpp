@@ -26,8 +26,7 @@ void SQ_MultiLineEdit::insertLine(const QString& text, int line) {
 
 // Takes the line with one of its line breaks: the following one, or for the last line the one before.
 void SQ_MultiLineEdit::removeLine(int line) {
-    if (line < 0 || line >= numLines())
-        return;
+    if (line < 0 || line >= numLines()) return;
     const QTextBlock block = document()->findBlockByNumber(line);
     const int end = block.position() + block.length() - 1;
     QTextCursor cursor(block);
@@ -54,8 +53,7 @@ void SQ_MultiLineEdit::setMaxLineLength(int length) {
 
 // Cuts lines beyond the limit and characters beyond the line length; its own edits do not re-enter.
 void SQ_MultiLineEdit::Enforce() {
-    if (i_enforcing)
-        return;
+    if (i_enforcing) return;
     i_enforcing = true;
     if (i_maxLines > 0 && numLines() > i_maxLines) {
         QTextCursor cursor(document()->findBlockByNumber(i_maxLines - 1));
@@ -103,8 +101,7 @@ QScrollBar* SQ_MultiLineEdit::HorizontalScrollBar() const {
 }
 
 void SQ_MultiLineEdit::SetTopLeftCell(int top, int) {
-    if (top >= 0)
-        verticalScrollBar()->setValue(top);
+    if (top >= 0) verticalScrollBar()->setValue(top);
 }
 
 void SQ_MultiLineEdit::SetOffset(int x, int y) {

@@ -4,12 +4,10 @@
 
 SQ_PopupMenu::SQ_PopupMenu(QWidget* parent) : QMenu(parent), SQ_MenuData(this) {
     connect(this, &QMenu::triggered, this, [this](QAction* action) {
-        if (const int id = idOf(action); id != -1)
-            emit activated(id);
+        if (const int id = idOf(action); id != -1) emit activated(id);
     });
     connect(this, &QMenu::hovered, this, [this](QAction* action) {
-        if (const int id = idOf(action); id != -1)
-            emit highlighted(id);
+        if (const int id = idOf(action); id != -1) emit highlighted(id);
     });
 }
 
@@ -24,8 +22,7 @@ int SQ_PopupMenu::exec(const QPoint& pos, int indexAtPoint) {
 void SQ_PopupMenu::setCheckable(bool on) {
     setProperty("sq2_checkable", on);
     for (QAction* action : actions())
-        if (!action->isSeparator())
-            action->setCheckable(on);
+        if (!action->isSeparator()) action->setCheckable(on);
 }
 
 bool SQ_PopupMenu::isCheckable() const {

@@ -12,6 +12,10 @@ public:
     explicit SQ_PopupMenu(QWidget* parent = nullptr);
     ~SQ_PopupMenu() override;
 
+    // The numbered forms take the place of Qt's own.
+    using SQ_MenuData::clear;
+    using SQ_MenuData::insertSeparator;
+
     /// Shows the menu at `pos` and waits; the identifier of the chosen entry, -1 when none was chosen.
     int exec(const QPoint& pos, int indexAtPoint = 0);
     /// Kept as a property and applied to each entry (also to entries inserted later).

@@ -36,8 +36,7 @@ int SQ_ScrollView::contentsY() const {
 }
 
 void SQ_ScrollView::addChild(QWidget* child, int x, int y) {
-    if (!child)
-        return;
+    if (!child) return;
     if (child->parentWidget() != viewport()) {
         child->setParent(viewport());
         child->show();
@@ -50,8 +49,7 @@ bool SQ_ScrollView::IsChild(QWidget* child) const {
 }
 
 void SQ_ScrollView::moveChild(QWidget* child, int x, int y) {
-    if (IsChild(child))
-        child->move(x - contentsX(), y - contentsY());
+    if (IsChild(child)) child->move(x - contentsX(), y - contentsY());
 }
 
 int SQ_ScrollView::childX(QWidget* child) const {

@@ -7,14 +7,12 @@ SQ_Signal::SQ_Signal() : i_emitter(std::make_unique<SQ_SignalEmitter>()) {}
 SQ_Signal::~SQ_Signal() = default;
 
 bool SQ_Signal::connect(const QObject* receiver, const char* member) {
-    if (!receiver || !member)
-        return false;
+    if (!receiver || !member) return false;
     return bool(QObject::connect(i_emitter.get(), SIGNAL(activated(int)), receiver, member));
 }
 
 bool SQ_Signal::disconnect(const QObject* receiver, const char* member) {
-    if (!receiver)
-        return false;
+    if (!receiver) return false;
     return QObject::disconnect(i_emitter.get(), SIGNAL(activated(int)), receiver, member);
 }
 

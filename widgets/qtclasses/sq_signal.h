@@ -15,7 +15,8 @@ public:
     SQ_Signal& operator=(const SQ_Signal&) = delete;
     ~SQ_Signal();
 
-    /// `member` is a SLOT(...) or SIGNAL(...) string taking an int or nothing; false when it does not connect.
+    /// `member` is a SLOT(...) or SIGNAL(...) string taking an int or nothing; false when it does not
+    /// connect.
     bool connect(const QObject* receiver, const char* member);
     bool disconnect(const QObject* receiver, const char* member = nullptr);
     /// Calls every connected member with the parameter, unless blocked.

@@ -5,8 +5,7 @@ SQ_StyleSheet::SQ_StyleSheet(QObject* parent) : QObject(parent) {}
 SQ_StyleSheet::~SQ_StyleSheet() = default;
 
 void SQ_StyleSheet::setStyle(const QString& tag, const QString& declarations) {
-    if (style(tag) == declarations)
-        return;
+    if (style(tag) == declarations) return;
     if (declarations.isEmpty())
         i_styles.remove(tag);
     else

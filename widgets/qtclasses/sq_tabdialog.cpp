@@ -87,8 +87,7 @@ void SQ_TabDialog::PlaceChildren() {
     const int top = height() - margin - rowHeight;
     for (int i = ButtonCount - 1; i >= 0; --i) {
         QPushButton* const button = i_buttons[i];
-        if (button->isHidden())
-            continue;
+        if (button->isHidden()) continue;
         const int w = button->sizeHint().width();
         button->setGeometry(right - w, top, w, rowHeight);
         right -= w + margin;

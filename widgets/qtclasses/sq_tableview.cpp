@@ -19,8 +19,7 @@ int SQ_TableView::cellHeight(int) const {
 
 int SQ_TableView::Start(int index, bool columns) const {
     const int fixed = columns ? i_cellWidth : i_cellHeight;
-    if (fixed > 0)
-        return index * fixed;
+    if (fixed > 0) return index * fixed;
     int start = 0;
     for (int i = 0; i < index; ++i)
         start += columns ? cellWidth(i) : cellHeight(i);
@@ -29,16 +28,13 @@ int SQ_TableView::Start(int index, bool columns) const {
 
 int SQ_TableView::CellAt(int offset, bool columns) const {
     const int count = columns ? i_cols : i_rows;
-    if (count == 0)
-        return 0;
+    if (count == 0) return 0;
     const int fixed = columns ? i_cellWidth : i_cellHeight;
-    if (fixed > 0)
-        return std::clamp(offset / fixed, 0, count - 1);
+    if (fixed > 0) return std::clamp(offset / fixed, 0, count - 1);
     int start = 0;
     for (int i = 0; i < count; ++i) {
         start += columns ? cellWidth(i) : cellHeight(i);
-        if (start > offset)
-            return i;
+        if (start > offset) return i;
     }
     return count - 1;
 }
@@ -112,8 +108,7 @@ void SQ_TableView::SetTableFlags(int flags) {
 
 void SQ_TableView::SetAutoUpdate(bool on) {
     i_autoUpdate = on;
-    if (on)
-        Changed();
+    if (on) Changed();
 }
 
 // Keeps the scroll ranges in step with the grid and repaints when allowed.
@@ -123,8 +118,7 @@ void SQ_TableView::Changed() {
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(totalHeight() - view.height(), 0));
     verticalScrollBar()->setPageStep(view.height());
-    if (i_autoUpdate)
-        viewport()->update();
+    if (i_autoUpdate) viewport()->update();
 }
 
 // Walks the visible cells once, adding up their sizes, so variable sizes cost no more than fixed ones.
@@ -134,7 +128,8 @@ void SQ_TableView::paintEvent(QPaintEvent*) {
     const int top = TopCell();
     const int left = LeftCell();
     const int firstX = Start(left, true) - XOffset();
-    for (int row = top, y = Start(top, false) - YOffset(); row < i_rows && y < view.height(); y += cellHeight(row++)) {
+    for (int row = top, y = Start(top, false) - YOffset(); row < i_rows && y < view.height();
+         y += cellHeight(row++)) {
         for (int col = left, x = firstX; col < i_cols && x < view.width(); x += cellWidth(col++)) {
             painter.save();
             painter.translate(x, y);
@@ -150,6 +145,5 @@ void SQ_TableView::resizeEvent(QResizeEvent* event) {
 }
 
 void SQ_TableView::scrollContentsBy(int, int) {
-    if (i_autoUpdate)
-        viewport()->update();
+    if (i_autoUpdate) viewport()->update();
 }

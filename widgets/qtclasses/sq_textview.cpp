@@ -21,8 +21,7 @@ void SQ_TextView::setText(const QString& text, const QString& context) {
 }
 
 void SQ_TextView::setTextFormat(TextFormat format) {
-    if (format == i_format || format < PlainText || format > AutoText)
-        return;
+    if (format == i_format || format < PlainText || format > AutoText) return;
     i_format = format;
     Render();
 }
@@ -37,8 +36,7 @@ void SQ_TextView::Render() {
 }
 
 void SQ_TextView::setTextStyleSheet(SQ_StyleSheet* sheet) {
-    if (i_sheet)
-        disconnect(i_sheet, nullptr, this, nullptr);
+    if (i_sheet) disconnect(i_sheet, nullptr, this, nullptr);
     i_sheet = sheet;
     if (sheet)
         connect(sheet, &SQ_StyleSheet::changed, this, [this] {
@@ -50,8 +48,7 @@ void SQ_TextView::setTextStyleSheet(SQ_StyleSheet* sheet) {
 }
 
 void SQ_TextView::setLinkUnderline(bool on) {
-    if (on == i_linkUnderline)
-        return;
+    if (on == i_linkUnderline) return;
     i_linkUnderline = on;
     UpdateCss();
     Render();
@@ -77,8 +74,7 @@ void SQ_TextView::UpdateCss() {
 QVariant SQ_TextView::loadResource(int type, const QUrl& name) {
     if (i_factory) {
         const QVariant data = i_factory->data(name.toString());
-        if (data.isValid())
-            return data;
+        if (data.isValid()) return data;
     }
     return QTextBrowser::loadResource(type, name);
 }

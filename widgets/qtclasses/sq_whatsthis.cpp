@@ -14,12 +14,10 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::WhatsThis || watched != parent())
-            return false;
+        if (event->type() != QEvent::WhatsThis || watched != parent()) return false;
         const auto* help = static_cast<QHelpEvent*>(event);
         const QString text = i_owner->text(help->pos());
-        if (text.isEmpty())
-            return false;
+        if (text.isEmpty()) return false;
         QWhatsThis::showText(help->globalPos(), text, static_cast<QWidget*>(watched));
         return true;
     }
@@ -31,8 +29,7 @@ private:
 } // namespace
 
 SQ_WhatsThis::SQ_WhatsThis(QWidget* widget) {
-    if (widget)
-        i_filter = new t_WhatsThisFilter(widget, this);
+    if (widget) i_filter = new t_WhatsThisFilter(widget, this);
 }
 
 SQ_WhatsThis::~SQ_WhatsThis() {

@@ -22,7 +22,5 @@ void SQTypes_Classes::i_Initialization() {
 }
 
 void SQTypes_Classes::i_Finalization() {
-    unit.Finalize([] {
-        SQTypes_Tamblit::i_Finalization();
-    });
+    unit.Finalize([] { SQTypes_Tamblit::i_Finalization(); });
 }

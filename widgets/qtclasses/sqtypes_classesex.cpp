@@ -22,6 +22,11 @@ void* NewAccel(void* param) {
     return SQ_Adopt(new SQ_Accel(static_cast<QWidget*>(param)));
 }
 
+// A movie holds a pixmap, which cannot exist without a QGuiApplication.
+void* NewMovie(void*) {
+    return SQ_HasGuiApplication() ? SQ_Adopt(new QMovie()) : nullptr;
+}
+
 void* NewWhatsThis(void* param) {
     return new SQ_WhatsThis(static_cast<QWidget*>(param));
 }
@@ -31,10 +36,11 @@ void* NewWhatsThis(void* param) {
 SQTYPES_DEFINE_METATYPE(QAccel, &SMetaType_QObject, &NewAccel, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QToolTip, &SMetaType_Qt, nullptr, &SQ_DeleteNothing)
 SQTYPES_DEFINE_METATYPE(QWhatsThis, &SMetaType_Qt, &NewWhatsThis, &SQ_DeleteValue<SQ_WhatsThis>)
-SQTYPES_DEFINE_METATYPE(QMovie, &SMetaType_Qt, &SQ_NewObject<QMovie>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QMovie, &SMetaType_Qt, &NewMovie, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QStyleSheet, &SMetaType_QObject, &SQ_NewObject<SQ_StyleSheet>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QBrush, &SMetaType_Qt, &SQ_NewValue<QBrush>, &SQ_DeleteValue<QBrush>)
-SQTYPES_DEFINE_METATYPE(QMimeSourceFactory, &SMetaType_Qt, &SQ_NewValue<SQ_MimeSourceFactory>, &SQ_DeleteValue<SQ_MimeSourceFactory>)
+SQTYPES_DEFINE_METATYPE(QMimeSourceFactory, &SMetaType_Qt, &SQ_NewValue<SQ_MimeSourceFactory>,
+                        &SQ_DeleteValue<SQ_MimeSourceFactory>)
 SQTYPES_DEFINE_METATYPE(QSignal, &SMetaType_Qt, &SQ_NewValue<SQ_Signal>, &SQ_DeleteValue<SQ_Signal>)
 
 void SQTypes_ClassesEx::i_Initialization() {

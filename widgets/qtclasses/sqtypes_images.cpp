@@ -38,7 +38,5 @@ void SQTypes_Images::i_Initialization() {
 }
 
 void SQTypes_Images::i_Finalization() {
-    unit.Finalize([] {
-        SQTypes_Classes::i_Finalization();
-    });
+    unit.Finalize([] { SQTypes_Classes::i_Finalization(); });
 }

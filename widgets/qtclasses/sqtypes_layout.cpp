@@ -35,7 +35,8 @@ void SQTypes_Layout::i_Initialization() {
         SQTypes_Classes::i_Initialization();
         SQTypes_Widget::i_Initialization();
         SQ_RegisterType(SMetaType_QLayout(), {&QLayout::staticMetaObject});
-        SQ_RegisterType(SMetaType_QGridLayout(), {&SQ_GridLayout::staticMetaObject, &QGridLayout::staticMetaObject});
+        SQ_RegisterType(SMetaType_QGridLayout(),
+                        {&SQ_GridLayout::staticMetaObject, &QGridLayout::staticMetaObject});
         SQ_RegisterType(SMetaType_QBoxLayout(), {&QBoxLayout::staticMetaObject});
         SQ_RegisterType(SMetaType_QHBoxLayout(), {&QHBoxLayout::staticMetaObject});
         SQ_RegisterType(SMetaType_QVBoxLayout(), {&QVBoxLayout::staticMetaObject});

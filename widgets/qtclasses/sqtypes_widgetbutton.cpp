@@ -18,8 +18,7 @@ constinit t_UnitState unit;
 
 // Radio buttons are exclusive only inside a button group.
 void* NewRadioButton(void*) {
-    if (!SQ_HasApplication())
-        return nullptr;
+    if (!SQ_HasApplication()) return nullptr;
     auto* const button = new QRadioButton();
     button->setAutoExclusive(false);
     return SQ_Adopt(button);
@@ -37,7 +36,8 @@ void SQTypes_WidgetButton::i_Initialization() {
     unit.Initialize([] {
         SQTypes_Images::i_Initialization();
         SQTypes_Widget::i_Initialization();
-        SQ_RegisterType(SMetaType_QButton(), {&SQ_Button::staticMetaObject, &QAbstractButton::staticMetaObject});
+        SQ_RegisterType(SMetaType_QButton(),
+                        {&SQ_Button::staticMetaObject, &QAbstractButton::staticMetaObject});
         SQ_RegisterType(SMetaType_QCheckBox(), {&QCheckBox::staticMetaObject});
         SQ_RegisterType(SMetaType_QPushButton(), {&QPushButton::staticMetaObject});
         SQ_RegisterType(SMetaType_QRadioButton(), {&QRadioButton::staticMetaObject});

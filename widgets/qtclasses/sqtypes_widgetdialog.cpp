@@ -22,8 +22,7 @@ constinit t_UnitState unit;
 
 // The dialog must stay an ordinary widget with children, never the desktop's own dialog.
 void* NewFileDialog(void*) {
-    if (!SQ_HasApplication())
-        return nullptr;
+    if (!SQ_HasApplication()) return nullptr;
     auto* const dialog = new QFileDialog();
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     return SQ_Adopt(dialog);

@@ -45,7 +45,8 @@ SQTYPES_DEFINE_METATYPE(QTextBrowser, &SMetaType_QTextView, &SQ_NewWidget<QTextB
 SQTYPES_DEFINE_METATYPE(QSpinBox, &SMetaType_QFrame, &SQ_NewWidget<QSpinBox>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QSplitter, &SMetaType_QFrame, &SQ_NewWidget<QSplitter>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTableView, &SMetaType_QFrame, nullptr, &SQ_DeleteNothing)
-SQTYPES_DEFINE_METATYPE(QMultiLineEdit, &SMetaType_QTableView, &SQ_NewWidget<SQ_MultiLineEdit>, &SQ_DeleteObject)
+SQTYPES_DEFINE_METATYPE(QMultiLineEdit, &SMetaType_QTableView, &SQ_NewWidget<SQ_MultiLineEdit>,
+                        &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QWidgetStack, &SMetaType_QFrame, &SQ_NewWidget<QStackedWidget>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QHBox, &SMetaType_QFrame, &SQ_NewWidget<SQ_HBox>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QVBox, &SMetaType_QHBox, &SQ_NewWidget<SQ_VBox>, &SQ_DeleteObject)
@@ -61,7 +62,8 @@ void SQTypes_WidgetFrame::i_Initialization() {
         SQ_RegisterType(SMetaType_QMenuBar(), {&SQ_MenuBar::staticMetaObject});
         SQ_RegisterType(SMetaType_QPopupMenu(), {&SQ_PopupMenu::staticMetaObject});
         SQ_RegisterType(SMetaType_QProgressBar(), {&QProgressBar::staticMetaObject});
-        SQ_RegisterType(SMetaType_QScrollView(), {&SQ_ScrollView::staticMetaObject, &QAbstractScrollArea::staticMetaObject});
+        SQ_RegisterType(SMetaType_QScrollView(),
+                        {&SQ_ScrollView::staticMetaObject, &QAbstractScrollArea::staticMetaObject});
         SQ_RegisterType(SMetaType_QListBox(), {&SQ_ListBox::staticMetaObject});
         SQ_RegisterType(SMetaType_QListView(), {&SQ_ListView::staticMetaObject});
         SQ_RegisterType(SMetaType_QTextView(), {&SQ_TextView::staticMetaObject});

@@ -15,9 +15,7 @@ constinit t_UnitState unit;
 SQTYPES_DEFINE_METATYPE(QMainWindow, &SMetaType_QWidget, &SQ_NewWidget<QMainWindow>, &SQ_DeleteObject)
 
 void SQTypes_WidgetMainWindow::i_Initialization() {
-    unit.Initialize([] {
-        SQ_RegisterType(SMetaType_QMainWindow(), {&QMainWindow::staticMetaObject});
-    });
+    unit.Initialize([] { SQ_RegisterType(SMetaType_QMainWindow(), {&QMainWindow::staticMetaObject}); });
 }
 
 void SQTypes_WidgetMainWindow::i_Finalization() {
