@@ -89,7 +89,9 @@ void VornWindow::moveEvent(QMoveEvent* event) {
 
 void VornWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    i_surface.Fit(this);
+    // The surface follows the size when it is next drawn or shown, so a window resized several times
+    // before its first paint never holds a picture of a size it no longer has.
+    i_surface.MarkStale();
     SyncGeometryFromQt();
 }
 
