@@ -4,8 +4,8 @@
 
 #include "s_eventlist.h"
 #include "s_winmessage.h"
-#include "vornwindow.h"
 #include "vorntypes.h"
+#include "vornwindow.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -26,8 +26,7 @@ constexpr int windowCount = 10000;
 
 struct t_FreeWindow {
     void operator()(VornWindow* window) const {
-        if (window)
-            window->Free();
+        if (window) window->Free();
     }
 };
 using t_WindowPtr = std::unique_ptr<VornWindow, t_FreeWindow>;
@@ -58,8 +57,7 @@ class t_CountingObject : public QObject {
 public:
     int delivered = 0;
     bool event(QEvent* event) override {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
+        if (event->type() != QEvent::User) return QObject::event(event);
         ++delivered;
         return true;
     }
@@ -73,8 +71,7 @@ void BM_PostedMessages(benchmark::State& state) {
         for (int i = 0; i < messageCount; ++i)
             s_WinMessage::Post(window, 0x400, i, 0);
         QCoreApplication::sendPostedEvents(window, 999);
-        if (window->delivered != messageCount)
-            state.SkipWithError("not every message was delivered");
+        if (window->delivered != messageCount) state.SkipWithError("not every message was delivered");
     }
     window->Free();
 }
@@ -87,8 +84,7 @@ void BM_Reference_PostEvent(benchmark::State& state) {
         for (int i = 0; i < messageCount; ++i)
             QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
         QCoreApplication::sendPostedEvents(&object, QEvent::User);
-        if (object.delivered != messageCount)
-            state.SkipWithError("not every event was delivered");
+        if (object.delivered != messageCount) state.SkipWithError("not every event was delivered");
     }
 }
 BENCHMARK(BM_Reference_PostEvent)->Unit(benchmark::kMillisecond);
@@ -112,8 +108,7 @@ void BM_MouseMoveToListener(benchmark::State& state) {
         QMouseEvent move = MoveEvent(i++);
         QApplication::sendEvent(top.get(), &move);
     }
-    if (heard != i)
-        state.SkipWithError("a move was not heard");
+    if (heard != i) state.SkipWithError("a move was not heard");
 }
 BENCHMARK(BM_MouseMoveToListener);
 
@@ -135,8 +130,7 @@ void BM_Reference_WidgetMouseMove(benchmark::State& state) {
         QMouseEvent move = MoveEvent(i++);
         QApplication::sendEvent(&widget, &move);
     }
-    if (widget.heard != i)
-        state.SkipWithError("a move was not heard");
+    if (widget.heard != i) state.SkipWithError("a move was not heard");
 }
 BENCHMARK(BM_Reference_WidgetMouseMove);
 
@@ -214,8 +208,7 @@ void ReportMemory() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     VornTypes::i_Initialization();
     benchmark::Initialize(&argc, argv);

@@ -17,8 +17,7 @@ struct t_Loop {
 constinit std::vector<t_Loop>* loops = nullptr;
 
 std::vector<t_Loop>& Loops() {
-    if (!loops)
-        loops = new std::vector<t_Loop>;
+    if (!loops) loops = new std::vector<t_Loop>;
     return *loops;
 }
 
@@ -39,16 +38,13 @@ int EnterLoop(const void* owner) {
 }
 
 void ExitLoop() {
-    if (loops)
-        loops->back().loop->exit();
+    if (loops) loops->back().loop->exit();
 }
 
 bool ExitLoop(const void* owner) {
-    if (!loops)
-        return false;
+    if (!loops) return false;
     for (auto entry = loops->rbegin(); entry != loops->rend(); ++entry) {
-        if (entry->owner != owner)
-            continue;
+        if (entry->owner != owner) continue;
         // An outer loop only notes the request; it returns once its inner loops are done.
         entry->loop->exit();
         return true;

@@ -21,8 +21,7 @@ QImage NewImage(const QWidget* widget, const QSize& size) {
 
 void t_Surface::Fit(const QWidget* widget) {
     const QSize size = widget->size().expandedTo(QSize(0, 0));
-    if (size == i_image.size() && !i_image.isNull())
-        return;
+    if (size == i_image.size() && !i_image.isNull()) return;
     QImage image = NewImage(widget, size);
     image.fill(Qt::white);
     if (!i_image.isNull() && !size.isEmpty()) {
@@ -45,8 +44,7 @@ void t_Surface::EndRender() {
 
 void t_Surface::Flush(QWidget* widget, const QRect& rect) {
     const QRect shown = rect & QRect(QPoint(0, 0), i_image.size());
-    if (shown.isEmpty())
-        return;
+    if (shown.isEmpty()) return;
     i_flush += shown;
     widget->update(shown);
 }

@@ -35,8 +35,7 @@ protected:
     void DoVisibleChanged() override { journal.push_back(name + " visible"); }
     void DoColorChanged() override { journal.push_back(name + " color"); }
     void DoDestroy() override {
-        if (!Destroying())
-            journal.push_back(name + " destroy");
+        if (!Destroying()) journal.push_back(name + " destroy");
         s_VWControl::DoDestroy();
     }
 };
@@ -148,8 +147,7 @@ TEST(Control, FreeingAControlFreesItsSubtreeParentFirst) {
 TEST(Control, EventsFiredDuringCreationAreDroppedAndDestroyFiresOnce) {
     struct t_Counter {
         static void Count(void* receiver, void*, int id, void*) {
-            if (id == 2)
-                ++*static_cast<int*>(receiver);
+            if (id == 2) ++*static_cast<int*>(receiver);
         }
     };
     int destroys = 0;

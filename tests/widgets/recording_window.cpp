@@ -22,8 +22,7 @@ int RecordingWindow::Count(const std::string& handler) const {
 
 const RecordingWindow::t_Call* RecordingWindow::Last(const std::string& handler) const {
     for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-        if (call->handler == handler)
-            return &*call;
+        if (call->handler == handler) return &*call;
     return nullptr;
 }
 
@@ -68,15 +67,13 @@ void RecordingWindow::DoStartDrag(t_MouseMsg& msg) {
 
 void RecordingWindow::DoDragOver(t_DragMsg& msg) {
     Record("DragOver", msg.Kind, msg.Action, msg.X, msg.Y);
-    if (acceptDrags)
-        msg.Accepted = true;
+    if (acceptDrags) msg.Accepted = true;
     VornWindow::DoDragOver(msg);
 }
 
 void RecordingWindow::DoKeyDown(t_KeyMsg& msg) {
     Record("KeyDown", msg.Key, msg.KeyData, msg.State);
-    if (ignoreKeys)
-        msg.Ignore = 1;
+    if (ignoreKeys) msg.Ignore = 1;
     VornWindow::DoKeyDown(msg);
 }
 
@@ -87,8 +84,7 @@ void RecordingWindow::DoKeyUp(t_KeyMsg& msg) {
 
 void RecordingWindow::DoPaint(QPainter* painter) {
     ++paints;
-    if (paintColor.isValid())
-        painter->fillRect(5, 5, 10, 10, paintColor);
+    if (paintColor.isValid()) painter->fillRect(5, 5, 10, 10, paintColor);
     VornWindow::DoPaint(painter);
 }
 
@@ -98,8 +94,7 @@ void RecordingWindow::DoTimer(int id) {
 }
 
 void RecordingWindow::DoClose(int& action) {
-    if (closeAction >= 0)
-        action = closeAction;
+    if (closeAction >= 0) action = closeAction;
     Record("Close", action);
     VornWindow::DoClose(action);
 }
@@ -115,8 +110,7 @@ EventRecorder::EventRecorder(VornWindow* window) : i_window(window) {
 }
 
 EventRecorder::~EventRecorder() {
-    if (VornWindow::GlobalFind(i_window) >= 0)
-        i_window->Events()->RemoveStaticEvent(this, &Receive);
+    if (VornWindow::GlobalFind(i_window) >= 0) i_window->Events()->RemoveStaticEvent(this, &Receive);
 }
 
 void EventRecorder::Receive(void* receiver, void*, int id, void* param) {
@@ -133,7 +127,6 @@ int EventRecorder::Count(int id) const {
 std::vector<int> EventRecorder::StateBits() const {
     std::vector<int> bits;
     for (const t_Event& e : events)
-        if (e.id == VWE_StateChanged)
-            bits.push_back(int(reinterpret_cast<std::intptr_t>(e.param)));
+        if (e.id == VWE_StateChanged) bits.push_back(int(reinterpret_cast<std::intptr_t>(e.param)));
     return bits;
 }

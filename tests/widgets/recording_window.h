@@ -61,8 +61,7 @@ private:
 /// Frees a window held in a std::unique_ptr.
 struct t_FreeWindow {
     void operator()(VornWindow* window) const {
-        if (window)
-            window->Free();
+        if (window) window->Free();
     }
 };
 using t_WindowPtr = std::unique_ptr<RecordingWindow, t_FreeWindow>;

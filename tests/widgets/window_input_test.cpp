@@ -52,9 +52,11 @@ TEST_F(WindowInput, ButtonsTranslateToTheirCodes) {
         Qt::MouseButton qt;
         int code;
     };
-    const t_Case cases[] = {{Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::MiddleButton, 16}, {Qt::BackButton, 0}};
+    const t_Case cases[] = {
+        {Qt::LeftButton, 1}, {Qt::RightButton, 2}, {Qt::MiddleButton, 16}, {Qt::BackButton, 0}};
     for (const t_Case& c : cases) {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), c.qt, c.qt, Qt::AltModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), c.qt, c.qt,
+                          Qt::AltModifier);
         t_MouseMsg msg;
         VornWindow::TranslateQtMouseEvent(&event, msg);
         EXPECT_EQ(msg.Button, c.code);
@@ -113,10 +115,12 @@ TEST_F(WindowInput, KeysTranslateToVirtualKeysAndKeyData) {
         int virtualKey;
     };
     const t_Case cases[] = {
-        {Qt::Key_Escape, QString(), 0x1B}, {Qt::Key_Return, QString(), 0x0D}, {Qt::Key_Enter, QString(), 0x0D},
-        {Qt::Key_Left, QString(), 0x25},   {Qt::Key_PageDown, QString(), 0x22},   {Qt::Key_F1, QString(), 0x70},
-        {Qt::Key_F24, QString(), 0x87},    {Qt::Key_F25, QString(), 0},       {Qt::Key_Backtab, QString(), 0},
-        {Qt::Key_CapsLock, QString(), 0},  {Qt::Key_NumLock, QString(), 0x90}, {Qt::Key_A, QStringLiteral("a"), 'a'},
+        {Qt::Key_Escape, QString(), 0x1B},   {Qt::Key_Return, QString(), 0x0D},
+        {Qt::Key_Enter, QString(), 0x0D},    {Qt::Key_Left, QString(), 0x25},
+        {Qt::Key_PageDown, QString(), 0x22}, {Qt::Key_F1, QString(), 0x70},
+        {Qt::Key_F24, QString(), 0x87},      {Qt::Key_F25, QString(), 0},
+        {Qt::Key_Backtab, QString(), 0},     {Qt::Key_CapsLock, QString(), 0},
+        {Qt::Key_NumLock, QString(), 0x90},  {Qt::Key_A, QStringLiteral("a"), 'a'},
     };
     for (const t_Case& c : cases) {
         QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier, c.text, false, 3);
@@ -148,8 +152,8 @@ TEST_F(WindowInput, KeyEventsReachHandlersAndAnIgnoredKeyGoesToTheParent) {
 }
 
 TEST_F(WindowInput, WheelEventsAreNotConsumed) {
-    QWheelEvent wheel(QPointF(5, 5), child->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(5, 5), child->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(child, &wheel);
     EXPECT_FALSE(wheel.isAccepted());
     EXPECT_TRUE(child->calls.empty());

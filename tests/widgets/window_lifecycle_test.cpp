@@ -204,8 +204,7 @@ public:
 
 protected:
     void DoDestroy() override {
-        if (!Destroying() && victim)
-            victim->Free();
+        if (!Destroying() && victim) victim->Free();
         RecordingWindow::DoDestroy();
     }
 };

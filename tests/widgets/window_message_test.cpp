@@ -22,8 +22,7 @@ public:
     bool WndProc(s_VWMessage* message) override {
         auto* const win = dynamic_cast<s_WinMessage*>(message);
         seen.push_back({message->Code(), win ? win->WParam() : -1});
-        if (message->Code() == 0x400)
-            message->SetResult(77);
+        if (message->Code() == 0x400) message->SetResult(77);
         return message->Code() == 0x400 || VornWindow::WndProc(message);
     }
 };
@@ -133,7 +132,8 @@ TEST_F(WindowMessages, FreeingAWindowDropsItsMessagesAndOthersAreStillDelivered)
 TEST_F(WindowMessages, PostingToADestroyingWindowFails) {
     struct t_Probe {
         static void OnDestroy(void* receiver, void* sender, int, void*) {
-            *static_cast<bool*>(receiver) = s_WinMessage::Post(static_cast<VornWindow*>(sender), WM_PAINT, 0, 0);
+            *static_cast<bool*>(receiver) =
+                s_WinMessage::Post(static_cast<VornWindow*>(sender), WM_PAINT, 0, 0);
         }
     };
     bool posted = true;

@@ -91,7 +91,9 @@ TEST_F(WindowPaint, AResizeKeepsTheOldPixelsAndRendersTheNewSize) {
 // A listener that draws the window again from inside its own paint: ignored, no endless recursion.
 TEST_F(WindowPaint, DrawingTheWindowFromItsOwnPaintListenerDoesNotRecurse) {
     struct t_Again {
-        static void OnPaint(void*, void* sender, int, void*) { static_cast<VornWindow*>(sender)->DrawWindow(true); }
+        static void OnPaint(void*, void* sender, int, void*) {
+            static_cast<VornWindow*>(sender)->DrawWindow(true);
+        }
     };
     child->Events()->AddStaticEvent(child, &t_Again::OnPaint, VWE_Paint);
     const int paints = child->paints;

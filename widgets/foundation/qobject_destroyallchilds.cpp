@@ -6,8 +6,7 @@
 #include <vector>
 
 void QObject_DestroyAllChilds(QObject* object) {
-    if (!object || object->children().isEmpty())
-        return;
+    if (!object || object->children().isEmpty()) return;
     // Copied first, each entry guarded: a child's destructor may delete a sibling that is still
     // waiting its turn, which must then not be deleted a second time.
     std::vector<QPointer<QObject>> children;

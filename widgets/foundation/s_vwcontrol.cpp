@@ -21,18 +21,15 @@ void s_VWControl::Destroy() {
     DoDestroy();
     SetParent(nullptr);
     FreeChilds();
-    if (i_events)
-        i_events->Free();
+    if (i_events) i_events->Free();
     i_events = nullptr;
     s_Qt::Destroy();
 }
 
 void s_VWControl::DoDestroy() {
-    if (Destroying())
-        return;
+    if (Destroying()) return;
     i_lifeFlags |= LifeDestroying;
-    if (!i_events)
-        return;
+    if (!i_events) return;
     i_events->Activate(this, 2, nullptr);
     i_events->Lock();
 }
@@ -67,21 +64,17 @@ void s_VWControl::MouseClick(t_MouseMsg&) {}
 void s_VWControl::MouseDblClick(t_MouseMsg&) {}
 
 void s_VWControl::Unlink() {
-    if (!i_parent)
-        return;
+    if (!i_parent) return;
     (i_prev ? i_prev->i_next : i_parent->i_firstChild) = i_next;
     (i_next ? i_next->i_prev : i_parent->i_lastChild) = i_prev;
     i_prev = i_next = i_parent = nullptr;
 }
 
 void s_VWControl::SetParent(s_VWControl* parent) {
-    if (parent == this || parent == i_parent)
-        return;
-    if (parent && (IsChild(parent) || !parent->CanBeChild(this)))
-        return;
+    if (parent == this || parent == i_parent) return;
+    if (parent && (IsChild(parent) || !parent->CanBeChild(this))) return;
     Unlink();
-    if (!parent)
-        return;
+    if (!parent) return;
     i_prev = parent->i_lastChild;
     (i_prev ? i_prev->i_next : parent->i_firstChild) = this;
     parent->i_lastChild = this;
@@ -89,23 +82,20 @@ void s_VWControl::SetParent(s_VWControl* parent) {
 }
 
 void s_VWControl::SetRect(const t_Rect& rect) {
-    if (rect == i_rect || rect.Right() < rect.Left() || rect.Bottom() < rect.Top())
-        return;
+    if (rect == i_rect || rect.Right() < rect.Left() || rect.Bottom() < rect.Top()) return;
     const t_Rect old = i_rect;
     i_rect = rect;
     DoRectChanged(old);
 }
 
 void s_VWControl::SetColor(const t_Color& color) {
-    if (color == i_color)
-        return;
+    if (color == i_color) return;
     i_color = color;
     DoColorChanged();
 }
 
 void s_VWControl::SetStateBit(unsigned bit, bool on, void (s_VWControl::*handler)()) {
-    if (bool(i_state & bit) == on)
-        return;
+    if (bool(i_state & bit) == on) return;
     i_state = on ? i_state | bit : i_state & ~bit;
     (this->*handler)();
 }
@@ -124,24 +114,20 @@ void s_VWControl::SetFocused(bool focused) {
 
 bool s_VWControl::IsVisible() const {
     for (const s_VWControl* c = this; c; c = c->i_parent)
-        if (!c->Visible())
-            return false;
+        if (!c->Visible()) return false;
     return true;
 }
 
 bool s_VWControl::IsEnabled() const {
     for (const s_VWControl* c = this; c; c = c->i_parent)
-        if (!c->Enabled())
-            return false;
+        if (!c->Enabled()) return false;
     return true;
 }
 
 bool s_VWControl::IsParent(const s_VWControl* control) const {
-    if (!control)
-        return true;
+    if (!control) return true;
     for (const s_VWControl* c = i_parent; c; c = c->i_parent)
-        if (c == control)
-            return true;
+        if (c == control) return true;
     return false;
 }
 
@@ -150,8 +136,7 @@ bool s_VWControl::IsChild(const s_VWControl* control) const {
 }
 
 int s_VWControl::Index() const {
-    if (!i_parent)
-        return -1;
+    if (!i_parent) return -1;
     int index = 0;
     for (const s_VWControl* c = i_prev; c; c = c->i_prev)
         ++index;
@@ -166,8 +151,7 @@ int s_VWControl::ChildCount() const {
 }
 
 s_VWControl* s_VWControl::Child(int index) const {
-    if (index < 0)
-        return nullptr;
+    if (index < 0) return nullptr;
     s_VWControl* c = i_firstChild;
     for (; c && index > 0; --index)
         c = c->i_next;

@@ -5,8 +5,8 @@
 #include "s_qt.h"
 #include "t_color.h"
 #include "t_rect.h"
-#include "vornwindow_msg.h"
 #include "vorntype_export.h"
+#include "vornwindow_msg.h"
 
 class s_EventList;
 
@@ -18,7 +18,13 @@ public:
     using t_MouseMsg = ::t_MouseMsg;
 
     enum : unsigned { LifeCreating = 1, LifeDestroying = 2 };
-    enum : unsigned { StateVisible = 1, StateEnabled = 2, StateFocused = 4, StateChildFocus = 8, StateMouseIn = 16 };
+    enum : unsigned {
+        StateVisible = 1,
+        StateEnabled = 2,
+        StateFocused = 4,
+        StateChildFocus = 8,
+        StateMouseIn = 16
+    };
 
     void* Create(void* data) override;
     void Destroy() override;

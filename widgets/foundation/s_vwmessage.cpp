@@ -75,8 +75,7 @@ void s_VWMessage::Detach() {
 }
 
 void s_VWMessage::Unlink() {
-    if (!i_queued)
-        return;
+    if (!i_queued) return;
     (i_prev ? i_prev->i_next : queue.first) = i_next;
     (i_next ? i_next->i_prev : queue.last) = i_prev;
     (i_windowPrev ? i_windowPrev->i_windowNext : i_window->i_firstMessage) = i_windowNext;
@@ -102,18 +101,15 @@ void s_VWMessage::CancelQueued() {
     s_VWMessage* next = nullptr;
     for (s_VWMessage* queued = i_window->i_firstMessage; queued; queued = next) {
         next = queued->i_windowNext;
-        if (SMetaType()->InheritsFrom(queued->SMetaType()) && CancelMessage(queued))
-            queued->Free();
+        if (SMetaType()->InheritsFrom(queued->SMetaType()) && CancelMessage(queued)) queued->Free();
     }
 }
 
 bool s_VWMessage::PostSelf(VornWindow* window, int priority) {
-    if (!window || i_window || window->Destroying())
-        return false;
+    if (!window || i_window || window->Destroying()) return false;
     Attach(window);
     i_priority = priority;
-    if (MayCancel())
-        CancelQueued();
+    if (MayCancel()) CancelQueued();
     // The queue is sorted by falling priority; searching from the tail keeps a burst of equal
     // priorities at constant cost per message.
     s_VWMessage* before = queue.last;
@@ -125,11 +121,9 @@ bool s_VWMessage::PostSelf(VornWindow* window, int priority) {
 }
 
 int s_VWMessage::SendSelf(VornWindow* window) {
-    if (!window || i_window)
-        return -1;
+    if (!window || i_window) return -1;
     Attach(window);
-    if (!window->WndProc(this))
-        i_result = -1;
+    if (!window->WndProc(this)) i_result = -1;
     const int result = i_result;
     Detach();
     return result;
@@ -170,8 +164,7 @@ void s_VWMessage::FreeMessages(VornWindow* window) {
 
 void s_VWMessage::ProcessMessage() {
     s_VWMessage* const message = queue.first;
-    if (!message)
-        return;
+    if (!message) return;
     message->Unlink();
     message->i_window->WndProc(message);
     message->Detach();

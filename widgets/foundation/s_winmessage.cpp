@@ -9,7 +9,8 @@ namespace {
 
 // Codes whose newer message makes a queued one of the same window superfluous.
 bool Replaceable(int code) {
-    return code == WM_MOVE || code == WM_SIZE || code == WM_PAINT || code == WM_ERASEBKGND || code == WM_TIMER;
+    return code == WM_MOVE || code == WM_SIZE || code == WM_PAINT || code == WM_ERASEBKGND ||
+           code == WM_TIMER;
 }
 
 } // namespace
@@ -25,8 +26,7 @@ bool s_WinMessage::MayCancel() {
 
 bool s_WinMessage::CancelMessage(s_VWMessage* queued) {
     auto* const other = dynamic_cast<s_WinMessage*>(queued);
-    if (!other || other->Code() != Code() || !Replaceable(Code()))
-        return false;
+    if (!other || other->Code() != Code() || !Replaceable(Code())) return false;
     // Ticks of different timers are separate events; only a tick of the same timer is superseded.
     return Code() != WM_TIMER || other->WParam() == WParam();
 }
@@ -55,8 +55,7 @@ s_WinMessage* s_WinMessage::Make(int code, int wParam, int lParam) {
 }
 
 int s_WinMessage::Send(VornWindow* window, int code, int wParam, int lParam) {
-    if (!window)
-        return -1;
+    if (!window) return -1;
     s_WinMessage* const message = Make(code, wParam, lParam);
     const int result = message->SendSelf(window);
     message->Free();
@@ -64,11 +63,9 @@ int s_WinMessage::Send(VornWindow* window, int code, int wParam, int lParam) {
 }
 
 bool s_WinMessage::Post(VornWindow* window, int code, int wParam, int lParam) {
-    if (!window)
-        return false;
+    if (!window) return false;
     s_WinMessage* const message = Make(code, wParam, lParam);
-    if (message->PostSelf(window, PriorityOf(code)))
-        return true;
+    if (message->PostSelf(window, PriorityOf(code))) return true;
     message->Free();
     return false;
 }

@@ -4,10 +4,10 @@
 #include "s_vwmessage.h"
 #include "sqtypes_widget.h"
 #include "t_sobjectmetatype.h"
-#include "vornwindow_p.h"
 #include "vorntypes_debug.h"
 #include "vorntypes_string.h"
 #include "vorntypes_syscolor.h"
+#include "vornwindow_p.h"
 
 #include <QApplication>
 
@@ -32,8 +32,7 @@ bool VornWindow_HasApplication() {
 }
 
 void VornWindow_FreeWindow(void* window) {
-    if (window)
-        static_cast<VornWindow*>(window)->Free();
+    if (window) static_cast<VornWindow*>(window)->Free();
 }
 
 bool VornWindow_IsLive(const void* pointer) {
@@ -57,8 +56,7 @@ VornWindow::VornWindow() {
 }
 
 VornWindow::~VornWindow() {
-    if (i_destroying)
-        return;
+    if (i_destroying) return;
     VornTypes_Debug("Error: using delete for 'VornWindow'\n");
     // Everything Free would have done, so that no list, record or queued message keeps this window.
     VornWindow::Destroy();
@@ -83,8 +81,7 @@ bool VornWindow::InheritsFrom(t_SMetaType* type) {
 
 void VornWindow::LinkGlobal() {
     t_VornWindowGlobals& g = vornWindowGlobals;
-    if (!g.live)
-        g.live = new std::unordered_set<const void*>;
+    if (!g.live) g.live = new std::unordered_set<const void*>;
     g.live->insert(this);
     i_prev = g.last;
     i_next = nullptr;
@@ -95,8 +92,7 @@ void VornWindow::LinkGlobal() {
 
 void VornWindow::UnlinkGlobal() {
     t_VornWindowGlobals& g = vornWindowGlobals;
-    if (!g.live || !g.live->erase(this))
-        return;
+    if (!g.live || !g.live->erase(this)) return;
     (i_prev ? i_prev->i_next : g.first) = i_next;
     (i_next ? i_next->i_prev : g.last) = i_prev;
     i_prev = i_next = nullptr;
@@ -109,8 +105,9 @@ void VornWindow::UnlinkGlobal() {
 void VornWindow::CreateParams(t_CreateParams& params) {
     // Only a pointer found among the live windows is taken as the parent; any other argument is
     // something a subclass understands and is never touched here.
-    params.Parent = VornWindow_IsLive(params.Data) && params.Data != this ? static_cast<VornWindow*>(params.Data)
-                                                                           : nullptr;
+    params.Parent = VornWindow_IsLive(params.Data) && params.Data != this
+                        ? static_cast<VornWindow*>(params.Data)
+                        : nullptr;
     params.Visible = params.Parent != nullptr;
 }
 
@@ -162,8 +159,7 @@ void* VornWindow::Create(void* data) {
 
 bool VornWindow::Ready() const {
     for (const VornWindow* w = i_parent; w; w = w->i_parent)
-        if (w->i_creating)
-            return false;
+        if (w->i_creating) return false;
     return true;
 }
 
@@ -191,19 +187,16 @@ void VornWindow::FinishCreate() {
 }
 
 void VornWindow::Destroy() {
-    if (i_destroyed)
-        return;
+    if (i_destroyed) return;
     DoDestroy();
     s_VWMessage::FreeMessages(this);
     s_VWMessage::ForgetEvents(this);
-    if (i_modal)
-        EndModal();
+    if (i_modal) EndModal();
     if (i_parent)
         SetParent(nullptr);
     else
         RemoveSelfFromZBuffer();
-    if (vornWindowGlobals.mouseWindow == this)
-        vornWindowGlobals.mouseWindow = nullptr;
+    if (vornWindowGlobals.mouseWindow == this) vornWindowGlobals.mouseWindow = nullptr;
     FreeChilds();
     ReleaseEvents();
     UnlinkGlobal();
@@ -211,46 +204,38 @@ void VornWindow::Destroy() {
 }
 
 void VornWindow::ReleaseEvents() {
-    if (i_events)
-        i_events->Free();
+    if (i_events) i_events->Free();
     i_events = nullptr;
 }
 
 void VornWindow::Fire(int eventId, void* param) {
-    if (i_events)
-        i_events->Activate(this, eventId, param);
+    if (i_events) i_events->Activate(this, eventId, param);
 }
 
 void VornWindow::StateChanged(int bits) {
-    if (!i_creating && !i_destroying)
-        DoStateChanged(bits);
+    if (!i_creating && !i_destroying) DoStateChanged(bits);
 }
 
 // The Do-handlers tell the listeners; subclasses override them to react.
 void VornWindow::DoCreation(void*) {}
 
 void VornWindow::DoDestroy() {
-    if (i_destroying)
-        return;
+    if (i_destroying) return;
     i_destroying = true;
     Fire(VWE_Destroy, nullptr);
-    if (i_events)
-        i_events->Lock(); // for good: a destroying window tells nobody anything more
+    if (i_events) i_events->Lock(); // for good: a destroying window tells nobody anything more
 }
 
 void VornWindow::DoParentChanged() {
-    if (!i_destroying)
-        Fire(VWE_ParentChanged, nullptr);
+    if (!i_destroying) Fire(VWE_ParentChanged, nullptr);
 }
 
 void VornWindow::DoAddWindow(VornWindow* child) {
-    if (!i_destroying)
-        Fire(VWE_AddWindow, child);
+    if (!i_destroying) Fire(VWE_AddWindow, child);
 }
 
 void VornWindow::DoRemoveWindow(VornWindow* child) {
-    if (!i_destroying)
-        Fire(VWE_RemoveWindow, child);
+    if (!i_destroying) Fire(VWE_RemoveWindow, child);
 }
 
 void VornWindow::DoStateChanged(int bits) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ondrel_forward.h"
-#include "vornwindow_msg.h"
 #include "vorntype_export.h"
+#include "vornwindow_msg.h"
 #include "vplat_surface.h"
 
 #include <QWidget>
@@ -289,6 +289,9 @@ private:
     bool MouseWindowInside() const;
     // Properties (vornwindow_props.cpp, vornwindow_geometry.cpp).
     void ApplyWindowFlags(bool show);
+    /// Stores a property that needs new window flags, applies them and reports `bit`.
+    template <class T> void SetFlagProperty(T& field, T value, int bit, bool whileDestroying);
+    void SendActual(bool VornWindow::*flag, int bit, bool self);
     void ApplyShowState();
     QFont ParentFont() const;
     QMargins FrameMargins() const;
@@ -383,7 +386,7 @@ private:
     QColor i_color;
     QColor i_textColor;
     QPoint i_mouseDownPoint = QPoint(0, 0);
-    s_EventList* i_events = nullptr; // owned
+    s_EventList* i_events = nullptr;      // owned
     t_ModalFrame* i_modalFrame = nullptr; // the innermost ShowModal running for this window
     // Messages queued for this window, and Qt events posted to it that have not arrived yet.
     s_VWMessage* i_firstMessage = nullptr;
@@ -395,15 +398,21 @@ private:
 /// The meta-type record of a window class: New constructs and calls Create (null without a
 /// QApplication), Delete calls Free. Declare `static t_SMetaType* SMetaType_<Class>();` and
 /// `t_SMetaType* SMetaType() override;` in the class.
-#define VORNTYPES_DEFINE_WINDOW_METATYPE(Class, Base)                                                       \
-    namespace {                                                                                            \
-    void* Class##_New(void* data) { return VornWindow_HasApplication() ? (new Class)->Create(data) : nullptr; } \
-    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"VornTypes::" #Class, #Class, &Base::SMetaType_##Base,  \
-                                                    &Class##_New, &VornWindow_FreeWindow};                 \
-    constinit t_SMetaType* Class##_metaType = nullptr;                                                     \
-    }                                                                                                      \
-    t_SMetaType* Class::SMetaType_##Class() { return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info); } \
-    t_SMetaType* Class::SMetaType() { return SMetaType_##Class(); }
+#define VORNTYPES_DEFINE_WINDOW_METATYPE(Class, Base)                                                        \
+    namespace {                                                                                              \
+    void* Class##_New(void* data) {                                                                          \
+        return VornWindow_HasApplication() ? (new Class)->Create(data) : nullptr;                            \
+    }                                                                                                        \
+    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"VornTypes::" #Class, #Class, &Base::SMetaType_##Base,   \
+                                                    &Class##_New, &VornWindow_FreeWindow};                   \
+    constinit t_SMetaType* Class##_metaType = nullptr;                                                       \
+    }                                                                                                        \
+    t_SMetaType* Class::SMetaType_##Class() {                                                                \
+        return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info);                                    \
+    }                                                                                                        \
+    t_SMetaType* Class::SMetaType() {                                                                        \
+        return SMetaType_##Class();                                                                          \
+    }
 
 /// True when a QApplication exists; windows cannot be made without one.
 VORNTYPE_EXPORT bool VornWindow_HasApplication();

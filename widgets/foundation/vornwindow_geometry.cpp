@@ -9,8 +9,7 @@
 #include <algorithm>
 
 QMargins VornWindow::FrameMargins() const {
-    if (i_borderStyle == 0 || !isWindow())
-        return QMargins();
+    if (i_borderStyle == 0 || !isWindow()) return QMargins();
     const QRect frame = frameGeometry();
     const QRect client = geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -32,22 +31,19 @@ int VornWindow::GeometryBits(const QRect& a, const QRect& b) {
 void VornWindow::StoreRect(const QRect& outer, const QRect& client) {
     i_rect = outer;
     i_clientRect = client;
-    if (i_destroying)
-        return;
+    if (i_destroying) return;
     QWidget::setGeometry(client);
 }
 
 void VornWindow::SetRect(const QRect& rect) {
-    if (rect == Rect())
-        return;
+    if (rect == Rect()) return;
     const int bits = GeometryBits(i_rect, rect);
     StoreRect(rect, ClientOf(rect));
     StateChanged(bits);
 }
 
 void VornWindow::SetClientRect(const QRect& rect) {
-    if (rect == ClientRect())
-        return;
+    if (rect == ClientRect()) return;
     const int bits = GeometryBits(i_clientRect, rect);
     StoreRect(OuterOf(rect), rect);
     StateChanged(bits);
@@ -56,11 +52,9 @@ void VornWindow::SetClientRect(const QRect& rect) {
 void VornWindow::SyncGeometryFromQt() {
     // Geometry can change under the window through Qt, by the user or by a direct QWidget call;
     // the rectangles follow whenever they are looked at or Qt reports a move or resize.
-    if (i_creating || i_destroying)
-        return;
+    if (i_creating || i_destroying) return;
     const QRect qt = geometry();
-    if (qt == i_clientRect)
-        return;
+    if (qt == i_clientRect) return;
     const int bits = GeometryBits(i_clientRect, qt);
     i_clientRect = qt;
     i_rect = OuterOf(qt);
@@ -128,7 +122,8 @@ void VornWindow::SetOptimalSize() {
     int height = 0;
     GetOptimalSize(width, height);
     const QRect rect = Rect();
-    SetRect(QRect(rect.topLeft(), QSize(width > 0 ? width : rect.width(), height > 0 ? height : rect.height())));
+    SetRect(
+        QRect(rect.topLeft(), QSize(width > 0 ? width : rect.width(), height > 0 ? height : rect.height())));
 }
 
 void VornWindow::SetToCenter() {
@@ -138,7 +133,8 @@ void VornWindow::SetToCenter() {
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->geometry();
     const QRect rect = Rect();
-    const QPoint topLeft(area.left() + (area.width() - rect.width()) / 2, area.top() + (area.height() - rect.height()) / 2);
+    const QPoint topLeft(area.left() + (area.width() - rect.width()) / 2,
+                         area.top() + (area.height() - rect.height()) / 2);
     SetRect(QRect(topLeft, rect.size()));
 }
 

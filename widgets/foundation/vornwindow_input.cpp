@@ -17,11 +17,11 @@ namespace {
 
 // Virtual-key codes of the special keys, indexed by the older key number minus 0x1000; 0 = none.
 constexpr unsigned char virtualKeys[0x48] = {
-    0x1B, 0x09, 0x00, 0x08, 0x0D, 0x0D, 0x2D, 0x2E, 0x13, 0x2A, 0, 0, 0, 0, 0, 0,          // 0x1000
-    0x24, 0x23, 0x25, 0x26, 0x27, 0x28, 0x21, 0x22, 0, 0, 0, 0, 0, 0, 0, 0,                // 0x1010
-    0x10, 0x11, 0x00, 0x12, 0x00, 0x90, 0x91, 0, 0, 0, 0, 0, 0, 0, 0, 0,                   // 0x1020
+    0x1B, 0x09, 0x00, 0x08, 0x0D, 0x0D, 0x2D, 0x2E, 0x13, 0x2A, 0,    0,    0,    0,    0,    0,    // 0x1000
+    0x24, 0x23, 0x25, 0x26, 0x27, 0x28, 0x21, 0x22, 0,    0,    0,    0,    0,    0,    0,    0,    // 0x1010
+    0x10, 0x11, 0x00, 0x12, 0x00, 0x90, 0x91, 0,    0,    0,    0,    0,    0,    0,    0,    0,    // 0x1020
     0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, // 0x1030
-    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,                                        // 0x1040
+    0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,                                                 // 0x1040
 };
 
 constexpr int qtSpecialKey = 0x01000000;
@@ -41,7 +41,8 @@ int ButtonCode(Qt::MouseButton button) {
 
 int StateBits(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
     return (buttons & Qt::LeftButton ? VW_LeftButton : 0) | (buttons & Qt::RightButton ? VW_RightButton : 0) |
-           (buttons & Qt::MiddleButton ? VW_MiddleButton : 0) | (modifiers & Qt::ShiftModifier ? VW_Shift : 0) |
+           (buttons & Qt::MiddleButton ? VW_MiddleButton : 0) |
+           (modifiers & Qt::ShiftModifier ? VW_Shift : 0) |
            (modifiers & Qt::ControlModifier ? VW_Control : 0) | (modifiers & Qt::AltModifier ? VW_Alt : 0);
 }
 
@@ -77,8 +78,7 @@ int DragKind(QEvent::Type type) {
 } // namespace
 
 void VornWindow::TranslateQtMouseEvent(QMouseEvent* event, t_MouseMsg& msg) {
-    if (!event)
-        return;
+    if (!event) return;
     const QPoint position = event->position().toPoint();
     msg.X = position.x();
     msg.Y = position.y();
@@ -88,8 +88,7 @@ void VornWindow::TranslateQtMouseEvent(QMouseEvent* event, t_MouseMsg& msg) {
 }
 
 void VornWindow::TranslateQtKeyEvent(QKeyEvent* event, t_KeyMsg& msg) {
-    if (!event)
-        return;
+    if (!event) return;
     const QByteArray text = event->text().toLatin1();
     const unsigned character = text.isEmpty() ? 0 : static_cast<unsigned char>(text[0]);
     msg.Key = event->key() & qtSpecialKey ? VirtualKey(event->key()) : int(character);
@@ -100,8 +99,7 @@ void VornWindow::TranslateQtKeyEvent(QKeyEvent* event, t_KeyMsg& msg) {
 }
 
 void VornWindow::TranslateQtDragEvent(QDropEvent* event, t_DragMsg& msg) {
-    if (!event)
-        return;
+    if (!event) return;
     const QPoint position = event->position().toPoint();
     msg.Kind = DragKind(event->type());
     msg.X = position.x();
@@ -114,8 +112,7 @@ void VornWindow::TranslateQtDragEvent(QDropEvent* event, t_DragMsg& msg) {
 }
 
 bool VornWindow::event(QEvent* event) {
-    if (!event)
-        return true;
+    if (!event) return true;
     if (event->type() == VornWindow_DeliveryEvent) {
         s_VWMessage::EventArrived(this);
         return true;
@@ -191,11 +188,10 @@ void VornWindow::OnMouseMove(QMouseEvent* event) {
 }
 
 void VornWindow::CheckDragStart(const t_MouseMsg& msg) {
-    if (!i_canDrag || i_dragButton == 0)
-        return;
-    const int distance = std::max(std::abs(msg.X - i_mouseDownPoint.x()), std::abs(msg.Y - i_mouseDownPoint.y()));
-    if (distance < 3)
-        return;
+    if (!i_canDrag || i_dragButton == 0) return;
+    const int distance =
+        std::max(std::abs(msg.X - i_mouseDownPoint.x()), std::abs(msg.Y - i_mouseDownPoint.y()));
+    if (distance < 3) return;
     t_MouseMsg start = msg;
     start.X = i_mouseDownPoint.x();
     start.Y = i_mouseDownPoint.y();
@@ -224,25 +220,21 @@ void VornWindow::OnDrag(QDropEvent* event) {
     t_DragMsg msg;
     TranslateQtDragEvent(event, msg);
     DragOver(msg);
-    if (event->type() == QEvent::Drop)
-        return;
+    if (event->type() == QEvent::Drop) return;
     static constexpr Qt::DropAction actions[] = {Qt::CopyAction, Qt::LinkAction, Qt::MoveAction};
-    if (msg.Action >= 0 && msg.Action <= 2)
-        event->setDropAction(actions[msg.Action]);
+    if (msg.Action >= 0 && msg.Action <= 2) event->setDropAction(actions[msg.Action]);
     event->setAccepted(msg.Accepted);
 }
 
 void VornWindow::OnDragLeave() {
-    if (!i_dropSite)
-        return;
+    if (!i_dropSite) return;
     t_DragMsg msg;
     msg.Kind = 2;
     DragOver(msg);
 }
 
 void VornWindow::SetMouseIn(bool in) {
-    if (in == i_mouseIn)
-        return;
+    if (in == i_mouseIn) return;
     i_mouseIn = in;
     StateChanged(VWS_MouseIn);
 }
@@ -250,26 +242,21 @@ void VornWindow::SetMouseIn(bool in) {
 bool VornWindow::i_UpdateGlobalMouseWindow() {
     VornWindow* const now = GetWindowByPoint(GetCursorPos());
     VornWindow* const old = vornWindowGlobals.mouseWindow;
-    if (now == old)
-        return false;
+    if (now == old) return false;
     vornWindowGlobals.mouseWindow = now;
-    if (old)
-        old->SetMouseIn(false);
-    if (now)
-        now->SetMouseIn(true);
+    if (old) old->SetMouseIn(false);
+    if (now) now->SetMouseIn(true);
     return true;
 }
 
 void VornWindow::enterEvent(QEnterEvent* event) {
     QWidget::enterEvent(event);
-    if (!i_mouseIn && vornWindowGlobals.mouseWindow != this)
-        i_UpdateGlobalMouseWindow();
+    if (!i_mouseIn && vornWindowGlobals.mouseWindow != this) i_UpdateGlobalMouseWindow();
 }
 
 void VornWindow::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
-    if (i_mouseIn && vornWindowGlobals.mouseWindow == this)
-        i_UpdateGlobalMouseWindow();
+    if (i_mouseIn && vornWindowGlobals.mouseWindow == this) i_UpdateGlobalMouseWindow();
 }
 
 void VornWindow::timerEvent(QTimerEvent* event) {
@@ -281,6 +268,5 @@ int VornWindow::SetTimer(int ms) {
 }
 
 void VornWindow::KillTimer(int id) {
-    if (id > 0)
-        killTimer(id);
+    if (id > 0) killTimer(id);
 }

@@ -19,8 +19,7 @@ class t_FreeLater : public QObject {
 public:
     explicit t_FreeLater(VornWindow* window) : i_window(window) {}
     ~t_FreeLater() override {
-        if (i_window && !i_window->Destroying())
-            i_window->Free();
+        if (i_window && !i_window->Destroying()) i_window->Free();
     }
 
 private:
@@ -30,8 +29,7 @@ private:
 } // namespace
 
 int VornWindow::ShowModal() {
-    if (i_modal)
-        return -1;
+    if (i_modal) return -1;
     SetParent(nullptr);
     const bool was = IsVisible();
     i_modal = true;
@@ -52,8 +50,7 @@ int VornWindow::ShowModal() {
     i_modalFrame = &frame;
     QPointer<VornWindow> alive(this);
     vplat::EnterLoop(this);
-    if (!alive)
-        return frame.result; // freed inside its own loop: touch nothing
+    if (!alive) return frame.result; // freed inside its own loop: touch nothing
     i_modalFrame = nullptr;
     if (i_modal) { // the loop was ended from outside, not by hiding the window
         i_modal = false;
@@ -65,8 +62,7 @@ int VornWindow::ShowModal() {
 
 void VornWindow::EndModal() {
     i_modal = false;
-    if (i_modalFrame)
-        i_modalFrame->result = i_modalResult;
+    if (i_modalFrame) i_modalFrame->result = i_modalResult;
     vplat::ExitLoop(this);
 }
 
@@ -80,8 +76,7 @@ void VornWindow::Close(bool free) {
 }
 
 void VornWindow::FreeLater() {
-    if (i_freePending)
-        return;
+    if (i_freePending) return;
     i_freePending = true;
     (new t_FreeLater(this))->deleteLater();
 }

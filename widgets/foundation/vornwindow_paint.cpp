@@ -8,24 +8,19 @@
 
 void VornWindow::EraseTo(QPainter* painter, bool erase) {
     VWM_EraseBackground(erase);
-    if (erase)
-        painter->fillRect(0, 0, width(), height(), QBrush(i_color));
+    if (erase) painter->fillRect(0, 0, width(), height(), QBrush(i_color));
 }
 
 void VornWindow::RenderSurface(int parts, bool erase) {
     // A render already running on this surface (a listener drawing the window again) is not
     // restarted: that would recurse without end.
-    if (i_surface.Painter())
-        return;
+    if (i_surface.Painter()) return;
     i_surface.Fit(this);
-    if (i_surface.Image().isNull())
-        return;
+    if (i_surface.Image().isNull()) return;
     QPainter painter(&i_surface.Image());
     i_surface.BeginRender(&painter);
-    if (parts & i_RenderErase)
-        EraseTo(&painter, erase);
-    if (parts & i_RenderPaint)
-        Paint(&painter);
+    if (parts & i_RenderErase) EraseTo(&painter, erase);
+    if (parts & i_RenderPaint) Paint(&painter);
     i_surface.EndRender();
 }
 
@@ -34,31 +29,26 @@ void VornWindow::FlushSurface() {
 }
 
 void VornWindow::DrawWindow(bool erase) {
-    if (!IsVisible() || i_updateLock > 0)
-        return;
+    if (!IsVisible() || i_updateLock > 0) return;
     RenderSurface(i_RenderErase | i_RenderPaint, erase);
     FlushSurface();
 }
 
 void VornWindow::DrawWindowTo(QPainter* painter, bool erase) {
-    if (!painter)
-        return;
+    if (!painter) return;
     EraseTo(painter, erase);
     Paint(painter);
 }
 
 void VornWindow::UpdateWindow() {
-    if (!IsVisible() || i_updateLock > 0)
-        return;
+    if (!IsVisible() || i_updateLock > 0) return;
     s_WinMessage::Post(this, WM_ERASEBKGND, 0, 0);
     s_WinMessage::Post(this, WM_PAINT, 0, 0);
 }
 
 void VornWindow::EndUpdateWindow() {
-    if (i_updateLock <= 0)
-        return;
-    if (--i_updateLock == 0)
-        UpdateWindow();
+    if (i_updateLock <= 0) return;
+    if (--i_updateLock == 0) UpdateWindow();
 }
 
 void VornWindow::paintEvent(QPaintEvent* event) {
@@ -71,8 +61,7 @@ void VornWindow::paintEvent(QPaintEvent* event) {
 }
 
 bool VornWindow::WndProc(s_VWMessage* message) {
-    if (!message)
-        return false;
+    if (!message) return false;
     switch (message->Code()) {
     case WM_PAINT:
         OnPaintMessage();

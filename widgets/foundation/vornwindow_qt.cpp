@@ -22,8 +22,7 @@ void VornWindow::changeEvent(QEvent* event) {
         SyncWindowStateFromQt();
         break;
     case QEvent::ActivationChange:
-        if (isWindow() && isActiveWindow())
-            raise();
+        if (isWindow() && isActiveWindow()) raise();
         break;
     case QEvent::ParentChange:
         OnQtParentChanged();
@@ -34,8 +33,7 @@ void VornWindow::changeEvent(QEvent* event) {
 }
 
 void VornWindow::OnQtParentChanged() {
-    if (i_ownReparent || i_creating || i_destroying)
-        return;
+    if (i_ownReparent || i_creating || i_destroying) return;
     QWidget* const parent = parentWidget();
     // A widget moved under something that is not a window of the library keeps its window parent.
     if (!parent)
@@ -68,8 +66,7 @@ void VornWindow::focusInEvent(QFocusEvent* event) {
         i_focused = true;
         StateChanged(VWS_Focused);
     }
-    if (i_parent)
-        i_parent->UpdateChildFocus();
+    if (i_parent) i_parent->UpdateChildFocus();
 }
 
 void VornWindow::focusOutEvent(QFocusEvent* event) {
@@ -78,8 +75,7 @@ void VornWindow::focusOutEvent(QFocusEvent* event) {
         i_focused = false;
         StateChanged(VWS_Focused);
     }
-    if (i_parent)
-        i_parent->UpdateChildFocus();
+    if (i_parent) i_parent->UpdateChildFocus();
 }
 
 void VornWindow::moveEvent(QMoveEvent* event) {
@@ -97,15 +93,13 @@ void VornWindow::resizeEvent(QResizeEvent* event) {
 
 void VornWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!i_ownReparent && !i_creating && !i_destroying)
-        OnShown();
+    if (!i_ownReparent && !i_creating && !i_destroying) OnShown();
 }
 
 void VornWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     // Only an explicit hide counts; a widget hidden with an ancestor keeps its own flag.
-    if (!i_ownReparent && !i_creating && !i_destroying && isHidden())
-        OnHidden();
+    if (!i_ownReparent && !i_creating && !i_destroying && isHidden()) OnHidden();
 }
 
 void VornWindow::OnShown() {
@@ -114,8 +108,7 @@ void VornWindow::OnShown() {
         StateChanged(VWS_WindowState);
     }
     MoveSelfToZBufferBegin(false);
-    if (i_visible)
-        return;
+    if (i_visible) return;
     const bool was = IsVisible();
     i_visible = true;
     int bits = VWS_Visible;
@@ -142,6 +135,5 @@ void VornWindow::OnHidden() {
             bits |= VWS_ActualVisible;
         }
     }
-    if (bits)
-        StateChanged(bits);
+    if (bits) StateChanged(bits);
 }

@@ -10,8 +10,7 @@ VornWindow* VornWindow::Child(int index) const {
 }
 
 int VornWindow::FindWindow(VornWindow* window) const {
-    if (!window)
-        return -1;
+    if (!window) return -1;
     const auto found = std::find(i_children.begin(), i_children.end(), window);
     return found == i_children.end() ? -1 : int(found - i_children.begin());
 }
@@ -25,8 +24,7 @@ VornWindow* VornWindow::TopWindow() {
 
 bool VornWindow::IsParent(const VornWindow* window) const {
     for (const VornWindow* w = i_parent; w; w = w->i_parent)
-        if (w == window)
-            return true;
+        if (w == window) return true;
     return false;
 }
 
@@ -35,20 +33,16 @@ bool VornWindow::IsChild(const VornWindow* window) const {
 }
 
 int VornWindow::AddChild(VornWindow* window) {
-    if (!window || window == this)
-        return -1;
-    if (const int index = FindWindow(window); index >= 0)
-        return index;
-    if (IsParent(window))
-        return -1;
+    if (!window || window == this) return -1;
+    if (const int index = FindWindow(window); index >= 0) return index;
+    if (IsParent(window)) return -1;
     window->SetParent(this);
     return FindWindow(window);
 }
 
 VornWindow* VornWindow::RemoveChild(int index) {
     VornWindow* const child = Child(index);
-    if (child)
-        child->SetParent(nullptr);
+    if (child) child->SetParent(nullptr);
     return child;
 }
 
@@ -60,8 +54,7 @@ void VornWindow::FreeChilds() {
         i_children.erase(i_children.begin());
         child->ZUnlink();
         child->i_parent = nullptr;
-        if (!i_destroying)
-            DoRemoveWindow(child);
+        if (!i_destroying) DoRemoveWindow(child);
         child->Free();
     }
     i_zFirst = i_zLast = nullptr;
@@ -69,8 +62,7 @@ void VornWindow::FreeChilds() {
 
 bool VornWindow::MouseWindowInside() const {
     VornWindow* const mouse = vornWindowGlobals.mouseWindow;
-    if (!mouse || (mouse != this && !IsChild(mouse)))
-        return false;
+    if (!mouse || (mouse != this && !IsChild(mouse))) return false;
     vornWindowGlobals.mouseWindow = nullptr;
     // The old mouse window must not keep its flag while nobody is the mouse window.
     mouse->SetMouseIn(false);
@@ -78,40 +70,31 @@ bool VornWindow::MouseWindowInside() const {
 }
 
 void VornWindow::SetParent(VornWindow* parent) {
-    if (parent == i_parent || parent == this)
-        return;
-    if (parent && (i_destroying || IsChild(parent)))
-        return;
+    if (parent == i_parent || parent == this) return;
+    if (parent && (i_destroying || IsChild(parent))) return;
     const bool recomputeMouse = MouseWindowInside();
     const bool wasFocused = i_focused;
     SetFocused(false);
     DetachFromParent();
-    if (i_destroying)
-        return;
+    if (i_destroying) return;
     const bool wasVisible = IsVisible();
     const bool wasEnabled = IsEnabled();
     AttachToParent(parent);
     DoParentChanged();
-    if (IsVisible() != wasVisible)
-        SendActualVisible(true);
-    if (IsEnabled() != wasEnabled)
-        SendActualEnabled(true);
-    if (i_useParentFont)
-        SetFont(ParentFont());
+    if (IsVisible() != wasVisible) SendActualVisible(true);
+    if (IsEnabled() != wasEnabled) SendActualEnabled(true);
+    if (i_useParentFont) SetFont(ParentFont());
     SetFocused(wasFocused);
-    if (recomputeMouse)
-        i_UpdateGlobalMouseWindow();
+    if (recomputeMouse) i_UpdateGlobalMouseWindow();
 }
 
 void VornWindow::DetachFromParent() {
     RemoveSelfFromZBuffer();
     VornWindow* const old = i_parent;
-    if (!old)
-        return;
+    if (!old) return;
     i_parent = nullptr;
     old->i_children.erase(std::find(old->i_children.begin(), old->i_children.end(), this));
-    if (!old->i_destroying)
-        old->DoRemoveWindow(this);
+    if (!old->i_destroying) old->DoRemoveWindow(this);
 }
 
 void VornWindow::AttachToParent(VornWindow* parent) {
@@ -121,8 +104,7 @@ void VornWindow::AttachToParent(VornWindow* parent) {
         parent->i_children.push_back(this);
         parent->DoAddWindow(this);
     }
-    if (i_visible)
-        MoveSelfToZBufferBegin(false);
+    if (i_visible) MoveSelfToZBufferBegin(false);
 }
 
 int VornWindow::GlobalCount() {
@@ -130,8 +112,7 @@ int VornWindow::GlobalCount() {
 }
 
 VornWindow* VornWindow::Global(int index) {
-    if (index < 0)
-        return nullptr;
+    if (index < 0) return nullptr;
     VornWindow* w = vornWindowGlobals.first;
     for (; w && index > 0; --index)
         w = w->i_next;
@@ -139,8 +120,7 @@ VornWindow* VornWindow::Global(int index) {
 }
 
 int VornWindow::GlobalFind(const VornWindow* window) {
-    if (!VornWindow_IsLive(window))
-        return -1;
+    if (!VornWindow_IsLive(window)) return -1;
     int index = 0;
     for (const VornWindow* w = vornWindowGlobals.first; w != window; w = w->i_next)
         ++index;
@@ -148,14 +128,12 @@ int VornWindow::GlobalFind(const VornWindow* window) {
 }
 
 VornWindow* VornWindow::GlobalNext(const VornWindow* window) {
-    if (!window)
-        return vornWindowGlobals.first;
+    if (!window) return vornWindowGlobals.first;
     return VornWindow_IsLive(window) ? window->i_next : nullptr;
 }
 
 VornWindow* VornWindow::GlobalPrev(const VornWindow* window) {
-    if (!window)
-        return vornWindowGlobals.last;
+    if (!window) return vornWindowGlobals.last;
     return VornWindow_IsLive(window) ? window->i_prev : nullptr;
 }
 

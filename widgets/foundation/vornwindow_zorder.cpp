@@ -14,8 +14,7 @@ VornWindow*& VornWindow::ZTail() const {
 }
 
 void VornWindow::ZUnlink() {
-    if (!i_inZList)
-        return;
+    if (!i_inZList) return;
     (i_zPrev ? i_zPrev->i_zNext : ZHead()) = i_zNext;
     (i_zNext ? i_zNext->i_zPrev : ZTail()) = i_zPrev;
     i_zPrev = i_zNext = nullptr;
@@ -41,17 +40,14 @@ void VornWindow::ZLink(bool atHead) {
 
 void VornWindow::MoveSelfToZBufferBegin(bool withParents) {
     // Ancestors come first even when this window already leads its siblings.
-    if (withParents && i_parent && i_parent->i_inZList)
-        i_parent->MoveSelfToZBufferBegin(true);
-    if (i_inZList && ZHead() == this)
-        return;
+    if (withParents && i_parent && i_parent->i_inZList) i_parent->MoveSelfToZBufferBegin(true);
+    if (i_inZList && ZHead() == this) return;
     ZUnlink();
     ZLink(true);
 }
 
 void VornWindow::MoveSelfToZBufferEnd() {
-    if (i_inZList && ZTail() == this)
-        return;
+    if (i_inZList && ZTail() == this) return;
     ZUnlink();
     ZLink(false);
 }
@@ -61,8 +57,7 @@ void VornWindow::RemoveSelfFromZBuffer() {
 }
 
 int VornWindow::ZOrder() const {
-    if (!i_inZList)
-        return -1;
+    if (!i_inZList) return -1;
     int order = 0;
     for (const VornWindow* w = i_zPrev; w; w = w->i_zPrev)
         ++order;
@@ -72,8 +67,7 @@ int VornWindow::ZOrder() const {
 VornWindow* VornWindow::GetChildByPoint(VornWindow* parent, const QPoint& global) {
     const QPoint point = parent ? parent->mapFromGlobal(global) : global;
     for (VornWindow* w = parent ? parent->i_zFirst : vornWindowGlobals.zFirst; w; w = w->i_zNext)
-        if (w->Rect().contains(point))
-            return w;
+        if (w->Rect().contains(point)) return w;
     return nullptr;
 }
 
@@ -97,27 +91,22 @@ std::vector<const VornWindow*> Chain(const VornWindow* window) {
 int CompareSiblings(const VornWindow* a, const VornWindow* b) {
     const int za = a->ZOrder();
     const int zb = b->ZOrder();
-    if (za < 0 || zb < 0)
-        return za == zb ? 0 : (za < 0 ? -1 : 1);
+    if (za < 0 || zb < 0) return za == zb ? 0 : (za < 0 ? -1 : 1);
     return za < zb ? 1 : -1;
 }
 
 } // namespace
 
 int VornWindow::WindowsZCompare(const VornWindow* a, const VornWindow* b) {
-    if (a == b)
-        return 0;
-    if (!a)
-        return -1;
-    if (!b)
-        return 1;
+    if (a == b) return 0;
+    if (!a) return -1;
+    if (!b) return 1;
     // Compare the two ancestors (or the windows themselves) that share a parent.
     const std::vector<const VornWindow*> chainA = Chain(a);
     const std::vector<const VornWindow*> chainB = Chain(b);
     size_t depth = 0;
     while (depth < chainA.size() && depth < chainB.size() && chainA[depth] == chainB[depth])
         ++depth;
-    if (depth == chainA.size() || depth == chainB.size())
-        return 0; // one contains the other: not comparable
+    if (depth == chainA.size() || depth == chainB.size()) return 0; // one contains the other: not comparable
     return CompareSiblings(chainA[depth], chainB[depth]);
 }
