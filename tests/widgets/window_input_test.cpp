@@ -25,6 +25,11 @@ protected:
         child->SetRect(QRect(10, 10, 100, 80));
         top->activateWindow();
         ASSERT_TRUE(WaitFor([&] { return top->isActiveWindow(); }));
+        // Buttons another test left down would show in the state of every event.
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+            if (QGuiApplication::mouseButtons() & button)
+                QTest::mouseRelease(top.get(), button);
+        ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
         child->Clear();
     }
 };
@@ -81,6 +86,11 @@ void Press(QWidget* w, Qt::MouseButton button, Qt::MouseButtons held, const QPoi
     QApplication::sendEvent(w, &event);
 }
 
+void Release(QWidget* w, Qt::MouseButton button, Qt::MouseButtons held, const QPoint& p) {
+    QMouseEvent event(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
 void Move(QWidget* w, Qt::MouseButtons held, const QPoint& p) {
     QMouseEvent event(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
@@ -98,6 +108,7 @@ TEST_F(WindowInput, DragStartsAtThreePixelsOnceWithThePressPosition) {
     EXPECT_EQ(drag->a, VW_LeftButton);
     Move(child, Qt::LeftButton, QPoint(30, 30));
     EXPECT_EQ(child->Count("StartDrag"), 1);
+    Release(child, Qt::LeftButton, Qt::NoButton, QPoint(30, 30));
 }
 
 TEST_F(WindowInput, ASecondButtonCancelsThePendingDrag) {
@@ -106,6 +117,8 @@ TEST_F(WindowInput, ASecondButtonCancelsThePendingDrag) {
     Press(child, Qt::RightButton, Qt::LeftButton | Qt::RightButton, QPoint(10, 10));
     Move(child, Qt::LeftButton | Qt::RightButton, QPoint(30, 30));
     EXPECT_EQ(child->Count("StartDrag"), 0);
+    Release(child, Qt::RightButton, Qt::LeftButton, QPoint(30, 30));
+    Release(child, Qt::LeftButton, Qt::NoButton, QPoint(30, 30));
 }
 
 TEST_F(WindowInput, KeysTranslateToVirtualKeysAndKeyData) {
