@@ -192,6 +192,21 @@ TEST_F(WindowInput, EnterAndLeaveTrackTheWindowUnderTheMouse) {
     EXPECT_EQ(VornWindow::MouseWindow(), nullptr);
 }
 
+TEST_F(WindowInput, TheMouseWindowIsForgottenWhenItIsFreedOrMovedAway) {
+    QCursor::setPos(QPoint(50 + 20, 50 + 20));
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(70, 70));
+    QApplication::sendEvent(child, &enter);
+    ASSERT_EQ(VornWindow::MouseWindow(), child);
+    // Moved under another top-level window elsewhere: the window under the cursor is the old parent.
+    t_WindowPtr elsewhere(RecordingWindow::Make());
+    child->SetParent(elsewhere.get());
+    EXPECT_FALSE(child->MouseIn());
+    EXPECT_EQ(VornWindow::MouseWindow(), top.get());
+    EXPECT_TRUE(top->MouseIn());
+    top.reset();
+    EXPECT_EQ(VornWindow::MouseWindow(), nullptr);
+}
+
 TEST_F(WindowInput, FocusMovesUpdateFocusedAndChildFocus) {
     RecordingWindow* const other = RecordingWindow::Make(top.get());
     other->SetRect(QRect(150, 10, 50, 50));

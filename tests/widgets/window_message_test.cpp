@@ -58,6 +58,26 @@ protected:
     }
 };
 
+TEST(WindowMessageTypes, IdentitiesAndParents) {
+    t_SMetaType* const message = s_VWMessage::SMetaType_s_VWMessage();
+    t_SMetaType* const win = s_WinMessage::SMetaType_s_WinMessage();
+    EXPECT_STREQ(message->ID(), "VornWindow::s_VWMessage");
+    EXPECT_STREQ(message->Parent()->ID(), "SQTypes::s_Qt");
+    EXPECT_STREQ(win->ID(), "VornWindow::s_WinMessage");
+    EXPECT_EQ(win->Parent(), message);
+}
+
+TEST_F(WindowMessages, AQueuedMessageKnowsItsWindowAndClockUntilDelivered) {
+    s_WinMessage::Post(window.get(), 0x400, 0, 0);
+    s_VWMessage* const queued = s_VWMessage::First();
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->Window(), window.get());
+    EXPECT_EQ(queued->Code(), 0x400);
+    EXPECT_EQ(queued->Priority(), 0x8000);
+    EXPECT_EQ(s_VWMessage::Last(), queued);
+    ASSERT_TRUE(WaitFor([&] { return s_VWMessage::First() == nullptr; }));
+}
+
 TEST_F(WindowMessages, PriorityOrderWithPostingOrderAmongEquals) {
     s_WinMessage::Post(window.get(), WM_TIMER, 1, 0);
     s_WinMessage::Post(window.get(), WM_PAINT, 0, 0);

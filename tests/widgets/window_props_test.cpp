@@ -213,3 +213,35 @@ TEST_F(WindowProps, AssignCopiesPropertiesButNotTheTree) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowFrame, ATopLevelWindowsRectIncludesItsFrameAndBorderStyleZeroHasNone) {
+    t_WindowPtr framed(RecordingWindow::Make());
+    framed->SetRect(QRect(100, 100, 320, 240));
+    framed->SetVisible(true);
+    ASSERT_TRUE(WaitFor([&] { return framed->isVisible(); }));
+    const QRect outer = framed->Rect();
+    const QRect client = framed->ClientRect();
+    EXPECT_TRUE(outer.contains(client));
+    EXPECT_EQ(client, framed->geometry());
+
+    t_WindowPtr bare(RecordingWindow::Make());
+    bare->SetBorderStyle(0);
+    bare->SetRect(QRect(100, 100, 320, 240));
+    bare->SetVisible(true);
+    EXPECT_EQ(bare->Rect(), bare->ClientRect());
+    EXPECT_EQ(bare->geometry(), QRect(100, 100, 320, 240));
+}
+
+TEST(WindowFrame, MinimizingThroughQtIsSeenAndShowingRestoresTheSavedState) {
+    t_WindowPtr window(RecordingWindow::Make());
+    window->SetVisible(true);
+    window->SetWindowState(2);
+    window->showMinimized();
+    EXPECT_EQ(window->WindowState(), 1);
+    window->showNormal();
+    EXPECT_EQ(window->WindowState(), 0);
+}
+
+} // namespace

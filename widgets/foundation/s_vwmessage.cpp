@@ -116,7 +116,9 @@ bool s_VWMessage::PostSelf(VornWindow* window, int priority) {
     while (before && before->i_priority < priority)
         before = before->i_prev;
     LinkAfter(before);
-    CoverQueue();
+    // A message that replaced a queued one is served by the event already posted for that one.
+    if (queue.events < queue.count)
+        PostEvent(window);
     return true;
 }
 
@@ -136,7 +138,6 @@ void s_VWMessage::PostEvent(VornWindow* window) {
 }
 
 void s_VWMessage::CoverQueue() {
-    // A message that replaced a queued one is served by the event already posted for that one.
     while (queue.first && queue.events < queue.count)
         PostEvent(queue.first->i_window);
 }
