@@ -18,6 +18,8 @@ protected:
     RecordingWindow* child = nullptr;
 
     void SetUp() override {
+        // Nothing of ours is under the cursor until a test puts it there.
+        QCursor::setPos(QPoint(1000, 1000));
         top->SetBorderStyle(0);
         top->SetRect(QRect(50, 50, 300, 200));
         top->SetVisible(true);
