@@ -29,8 +29,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return top->isActiveWindow(); }));
         // Buttons another test left down would show in the state of every event.
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-            if (QGuiApplication::mouseButtons() & button)
-                QTest::mouseRelease(top.get(), button);
+            if (QGuiApplication::mouseButtons() & button) QTest::mouseRelease(top.get(), button);
         ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton);
         child->Clear();
     }

@@ -101,6 +101,22 @@ TEST_F(WindowPaint, DrawingTheWindowFromItsOwnPaintListenerDoesNotRecurse) {
     EXPECT_EQ(child->paints, paints + 1);
 }
 
+TEST_F(WindowPaint, DrawingIntoTheSurfaceFromOutsideIsShownAsDrawn) {
+    child->SetColor(QColor(200, 0, 0));
+    vplat::t_Surface& surface = child->Surface();
+    surface.Fit(child);
+    {
+        QPainter painter(&surface.Image());
+        painter.fillRect(40, 20, 6, 6, QColor(0, 150, 0));
+    }
+    surface.Flush(child, QRect(40, 20, 6, 6));
+    // The paint event that follows only copies: what was drawn stays, nothing is painted over it.
+    const int paints = child->paints;
+    const QImage shown = child->grab(QRect(40, 20, 6, 6)).toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(0, 150, 0));
+    EXPECT_EQ(child->paints, paints);
+}
+
 TEST_F(WindowPaint, DrawWindowToPaintsOntoTheCallersPainter) {
     QImage image(60, 40, QImage::Format_RGB32);
     image.fill(Qt::green);

@@ -117,8 +117,7 @@ bool s_VWMessage::PostSelf(VornWindow* window, int priority) {
         before = before->i_prev;
     LinkAfter(before);
     // A message that replaced a queued one is served by the event already posted for that one.
-    if (queue.events < queue.count)
-        PostEvent(window);
+    if (queue.events < queue.count) PostEvent(window);
     return true;
 }
 

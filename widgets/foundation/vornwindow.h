@@ -237,6 +237,8 @@ public:
     void EndUpdateWindow();
     /// The retained picture of the client area.
     const QImage& Picture() const { return i_surface.Image(); }
+    /// The surface itself, for drawing from outside a paint (Fit it first, Flush what was drawn).
+    vplat::t_Surface& Surface() { return i_surface; }
     /// The Qt timer id for ms > 0, else 0.
     int SetTimer(int ms);
     void KillTimer(int id);
