@@ -203,6 +203,17 @@ TEST_F(WindowMessages, UpdateLockHoldsDrawingUntilTheLastEnd) {
     EXPECT_EQ(window->paints, paints + 1);
 }
 
+TEST_F(WindowMessages, AStrayDeliveryEventOnAnEmptyQueueDoesNothingAndBreaksNothing) {
+    QCoreApplication::postEvent(window.get(), new QEvent(QEvent::Type(999)));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->seen.empty());
+    std::unique_ptr<MessageWindow, t_FreeWindow> other(MakeMessageWindow());
+    s_WinMessage::Post(window.get(), 0x400, 0, 0);
+    s_WinMessage::Post(other.get(), 0x400, 0, 0);
+    window.reset();
+    EXPECT_TRUE(WaitFor([&] { return other->seen.size() == 1; }));
+}
+
 TEST_F(WindowMessages, APostedCloseHidesTheWindow) {
     s_WinMessage::Post(window.get(), WM_CLOSE, 0, 0);
     EXPECT_TRUE(WaitFor([&] { return !window->Visible(); }));

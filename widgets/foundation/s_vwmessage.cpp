@@ -142,8 +142,12 @@ void s_VWMessage::CoverQueue() {
 }
 
 void s_VWMessage::EventArrived(VornWindow* window) {
-    --window->i_pendingPosts;
-    --queue.events;
+    // An event of this type posted by someone else is no delivery event of ours: it delivers, but
+    // does not count, so the count never claims events that do not exist.
+    if (window->i_pendingPosts > 0) {
+        --window->i_pendingPosts;
+        --queue.events;
+    }
     ProcessMessage();
 }
 
