@@ -63,6 +63,9 @@ public:
     }
 };
 
+// Both posting benchmarks deliver through a send of every posted event, as the event loop does: a send
+// for one receiver leaves Qt's posted-event list full of holes, which every later compressed post
+// (update requests of the windows benchmark) would scan.
 void BM_PostedMessages(benchmark::State& state) {
     auto* const window = new t_CountingWindow;
     window->Create(nullptr);
@@ -70,7 +73,7 @@ void BM_PostedMessages(benchmark::State& state) {
         window->delivered = 0;
         for (int i = 0; i < messageCount; ++i)
             s_WinMessage::Post(window, 0x400, i, 0);
-        QCoreApplication::sendPostedEvents(window, 999);
+        QCoreApplication::sendPostedEvents();
         if (window->delivered != messageCount) state.SkipWithError("not every message was delivered");
     }
     window->Free();
@@ -83,7 +86,7 @@ void BM_Reference_PostEvent(benchmark::State& state) {
         object.delivered = 0;
         for (int i = 0; i < messageCount; ++i)
             QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
-        QCoreApplication::sendPostedEvents(&object, QEvent::User);
+        QCoreApplication::sendPostedEvents();
         if (object.delivered != messageCount) state.SkipWithError("not every event was delivered");
     }
 }

@@ -152,6 +152,9 @@ void s_VWMessage::EventArrived(VornWindow* window) {
 }
 
 void s_VWMessage::ForgetEvents(VornWindow* window) {
+    // Nothing to take back when none of ours is in flight; Qt's own clean-up of a deleted object
+    // removes whatever else was posted to it.
+    if (window->i_pendingPosts <= 0) return;
     QCoreApplication::removePostedEvents(window, deliveryEvent);
     queue.events -= window->i_pendingPosts;
     window->i_pendingPosts = 0;
