@@ -1,6 +1,9 @@
 // Life cycle, the window tree and the process-wide list.
 #include "recording_window.h"
 
+#include "s_vwcontrol.h"
+#include "s_winmessage.h"
+#include "t_sobjectmetatype.h"
 #include "s_eventlist.h"
 #include "sq_access.h"
 #include "vorntypes_debug.h"
@@ -40,6 +43,12 @@ TEST(WindowLifeCycle, MetaTypeIdentityAndInheritance) {
     EXPECT_TRUE(window->InheritsFrom(type));
     // Qt objects are mapped to their meta types; a window answers with its own.
     EXPECT_EQ(GetTypeByQObject(window.get()), RecordingWindow::SMetaType_RecordingWindow());
+}
+
+TEST(WindowLifeCycle, TheWindowUnitRegistersItsTypes) {
+    for (t_SMetaType* type : {VornWindow::SMetaType_VornWindow(), s_VWMessage::SMetaType_s_VWMessage(),
+                               s_WinMessage::SMetaType_s_WinMessage(), s_VWControl::SMetaType_s_VWControl()})
+        EXPECT_NE(type->GetMetaDataByType(Ondrel_mdTypeBranch), nullptr) << type->ID();
 }
 
 TEST(WindowLifeCycle, NullDataGivesHiddenTopLevelAndWindowDataAVisibleChild) {
