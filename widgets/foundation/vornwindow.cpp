@@ -136,14 +136,7 @@ void* VornWindow::Create(void* data) {
     params.Data = data;
     CreateParams(params);
     TakeParams(params);
-    i_clientRect = ClientOf(i_rect);
-    ApplyWindowFlags(false);
-    // The frame margins are known once the widget has its flags: place it again.
-    i_clientRect = ClientOf(i_rect);
-    QWidget::setGeometry(i_clientRect);
-    setCursor(Qt::ArrowCursor);
-    setMouseTracking(true);
-    // A new widget inherits its parent's (or the application's) font, which is what UseParentFont asks.
+    PlaceQtWidget();
     SetName(params.Name);
     SetCaption(params.Caption);
     DoCreation(data);
@@ -155,6 +148,17 @@ void* VornWindow::Create(void* data) {
     i_creating = false;
     FinishCreate();
     return this;
+}
+
+void VornWindow::PlaceQtWidget() {
+    i_clientRect = ClientOf(i_rect);
+    ApplyWindowFlags(false);
+    // The frame margins are known once the widget has its flags: place it again.
+    i_clientRect = ClientOf(i_rect);
+    QWidget::setGeometry(i_clientRect);
+    setCursor(Qt::ArrowCursor);
+    setMouseTracking(true);
+    // A new widget inherits its parent's (or the application's) font, which is what UseParentFont asks.
 }
 
 bool VornWindow::Ready() const {

@@ -282,6 +282,7 @@ private:
     void UnlinkGlobal();
     void ReleaseEvents();
     void TakeParams(const t_CreateParams& params);
+    void PlaceQtWidget();
     void FinishCreate();
     bool Ready() const;
     void Fire(int eventId, void* param);
@@ -329,6 +330,8 @@ private:
     static bool i_UpdateGlobalMouseWindow();
     void SetMouseIn(bool in);
     // Modal loop and closing (vornwindow_modal.cpp).
+    void BeginModal();
+    void FinishModal();
     void EndModal();
     void FreeLater();
     // Painting (vornwindow_paint.cpp).

@@ -30,6 +30,18 @@ private:
 
 int VornWindow::ShowModal() {
     if (i_modal) return -1;
+    BeginModal();
+    t_ModalFrame frame;
+    i_modalFrame = &frame;
+    QPointer<VornWindow> alive(this);
+    vplat::EnterLoop(this);
+    if (!alive) return frame.result; // freed inside its own loop: touch nothing
+    i_modalFrame = nullptr;
+    FinishModal();
+    return i_modalResult;
+}
+
+void VornWindow::BeginModal() {
     SetParent(nullptr);
     const bool was = IsVisible();
     i_modal = true;
@@ -46,18 +58,14 @@ int VornWindow::ShowModal() {
         bits |= VWS_ActualVisible;
     }
     StateChanged(bits);
-    t_ModalFrame frame;
-    i_modalFrame = &frame;
-    QPointer<VornWindow> alive(this);
-    vplat::EnterLoop(this);
-    if (!alive) return frame.result; // freed inside its own loop: touch nothing
-    i_modalFrame = nullptr;
+}
+
+void VornWindow::FinishModal() {
     if (i_modal) { // the loop was ended from outside, not by hiding the window
         i_modal = false;
         StateChanged(VWS_Modal);
     }
     ApplyWindowFlags(i_visible);
-    return i_modalResult;
 }
 
 void VornWindow::EndModal() {
