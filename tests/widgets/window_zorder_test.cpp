@@ -41,6 +41,15 @@ TEST_F(WindowZOrder, HiddenWindowsLeaveTheListAndCountAsBelow) {
     EXPECT_EQ(a->ZOrder(), 0);
 }
 
+TEST_F(WindowZOrder, HidingAndShowingTheParentKeepsTheChildrensOrder) {
+    a->SetFocused(true);
+    ASSERT_TRUE(WaitFor([&] { return a->ZOrder() == 0; }));
+    top->hide();
+    top->show();
+    EXPECT_EQ(a->ZOrder(), 0);
+    EXPECT_EQ(b->ZOrder(), 1);
+}
+
 TEST_F(WindowZOrder, HitTestsFindTheTopmostDeepestWindow) {
     EXPECT_EQ(VornWindow::GetChildByPoint(top.get(), QPoint(175, 175)), b);
     EXPECT_EQ(VornWindow::GetWindowByPoint(QPoint(175, 175)), b);

@@ -107,7 +107,8 @@ void VornWindow::OnShown() {
         i_windowState = i_savedState;
         StateChanged(VWS_WindowState);
     }
-    MoveSelfToZBufferBegin(false);
+    // Children are shown again with their parent; those still listed keep their order.
+    if (!i_inZList) MoveSelfToZBufferBegin(false);
     if (i_visible) return;
     const bool was = IsVisible();
     i_visible = true;
