@@ -1,6 +1,8 @@
 // Properties, geometry, fonts, window flags and the size questions.
 #include "recording_window.h"
 
+#include "s_eventlist.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,43 @@ TEST(WindowFrame, MinimizingThroughQtIsSeenAndShowingRestoresTheSavedState) {
     EXPECT_EQ(window->WindowState(), 1);
     window->showNormal();
     EXPECT_EQ(window->WindowState(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Listeners answer through the records the window passes with its event codes.
+void Answer(void*, void*, int id, void* param) {
+    switch (id) {
+    case VWE_GetOptimalSize:
+        static_cast<t_GetOptimalSizeMsg*>(param)->OptimalWidth = 33;
+        break;
+    case VWE_GetOptimalRect:
+        static_cast<t_GetOptimalRectMsg*>(param)->Result.setWidth(7);
+        break;
+    case VWE_Close:
+        *static_cast<int*>(param) = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+TEST(WindowListeners, AnswerSizeRectAndCloseQuestionsThroughTheirRecords) {
+    t_WindowPtr window(RecordingWindow::Make());
+    window->SetVisible(true);
+    window->Events()->AddStaticEvent(nullptr, &Answer, -1);
+    int w = 0;
+    int h = 0;
+    window->GetOptimalSize(w, h);
+    EXPECT_EQ(w, 33);
+    EXPECT_EQ(h, -1);
+    QRect result;
+    window->GetOptimalRect(QRect(1, 2, 3, 4), result);
+    EXPECT_EQ(result, QRect(1, 2, 7, 4));
+    window->Close(false);
+    EXPECT_TRUE(window->Visible());
 }
 
 } // namespace
