@@ -33,6 +33,7 @@ struct t_ObjectTable {
 
 constinit t_UnitState unit;
 constinit t_ObjectTable* table = nullptr; // owned
+constinit t_SQObjectTypeHook objectTypeHook = nullptr;
 
 } // namespace
 
@@ -57,8 +58,14 @@ void SQTypes_RegisterQtClass(const QMetaObject* metaObject, t_SMetaType* type) {
     table->answers = table->entered;
 }
 
+void SQTypes_SetObjectTypeHook(t_SQObjectTypeHook hook) {
+    objectTypeHook = hook;
+}
+
 t_SMetaType* GetTypeByQObject(const QObject* object) {
     if (!object) return nullptr;
+    if (objectTypeHook)
+        if (t_SMetaType* const own = objectTypeHook(object)) return own;
     if (!table) return SMetaType_QObject();
     const QMetaObject* const metaObject = object->metaObject();
     if (const auto found = table->answers.find(metaObject); found != table->answers.end())

@@ -36,6 +36,11 @@ VORNTYPE_EXPORT t_SMetaType* SMetaType_QObject();
 /// never null for an object (QObject's at the latest). Null for null. Constant time after the first
 /// lookup of a class.
 VORNTYPE_EXPORT t_SMetaType* GetTypeByQObject(const QObject* object);
+/// Asked first by GetTypeByQObject: answers an object's own meta type (the window library's windows
+/// carry theirs), or null to let the table answer.
+using t_SQObjectTypeHook = t_SMetaType* (*)(const QObject* object);
+/// Installs the hook (null removes it).
+VORNTYPE_EXPORT void SQTypes_SetObjectTypeHook(t_SQObjectTypeHook hook);
 /// Enters `metaObject` for `type` in the object table (a later entry for the same metaobject wins);
 /// ignored while the access unit is not initialised or for null arguments.
 VORNTYPE_EXPORT void SQTypes_RegisterQtClass(const QMetaObject* metaObject, t_SMetaType* type);

@@ -1,0 +1,227 @@
+// What the window object costs beside plain Qt doing the same work: queued messages, a mouse move to
+// the listeners, the life of many windows, and the memory of one window with its drawing surface.
+#include "ratio_reporter.h"
+
+#include "s_eventlist.h"
+#include "s_winmessage.h"
+#include "vorntypes.h"
+#include "vornwindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int messageCount = 100000;
+constexpr int windowCount = 10000;
+
+struct t_FreeWindow {
+    void operator()(VornWindow* window) const {
+        if (window) window->Free();
+    }
+};
+using t_WindowPtr = std::unique_ptr<VornWindow, t_FreeWindow>;
+
+VornWindow* NewWindow(void* data) {
+    return static_cast<VornWindow*>(VornWindow::SMetaType_VornWindow()->New(data));
+}
+
+// A shown top-level window without a frame at the screen's origin.
+t_WindowPtr ShownTop() {
+    t_WindowPtr top(NewWindow(nullptr));
+    top->SetBorderStyle(0);
+    top->SetRect(QRect(0, 0, 320, 240));
+    top->SetVisible(true);
+    return top;
+}
+
+class t_CountingWindow : public VornWindow {
+public:
+    int delivered = 0;
+    bool WndProc(s_VWMessage* message) override {
+        ++delivered;
+        return VornWindow::WndProc(message);
+    }
+};
+
+class t_CountingObject : public QObject {
+public:
+    int delivered = 0;
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        ++delivered;
+        return true;
+    }
+};
+
+// Both posting benchmarks deliver through a send of every posted event, as the event loop does: a send
+// for one receiver leaves Qt's posted-event list full of holes, which every later compressed post
+// (update requests of the windows benchmark) would scan.
+void BM_PostedMessages(benchmark::State& state) {
+    auto* const window = new t_CountingWindow;
+    window->Create(nullptr);
+    for (auto _ : state) {
+        window->delivered = 0;
+        for (int i = 0; i < messageCount; ++i)
+            s_WinMessage::Post(window, 0x400, i, 0);
+        QCoreApplication::sendPostedEvents();
+        if (window->delivered != messageCount) state.SkipWithError("not every message was delivered");
+    }
+    window->Free();
+}
+BENCHMARK(BM_PostedMessages)->Unit(benchmark::kMillisecond);
+
+void BM_Reference_PostEvent(benchmark::State& state) {
+    t_CountingObject object;
+    for (auto _ : state) {
+        object.delivered = 0;
+        for (int i = 0; i < messageCount; ++i)
+            QCoreApplication::postEvent(&object, new QEvent(QEvent::User));
+        QCoreApplication::sendPostedEvents();
+        if (object.delivered != messageCount) state.SkipWithError("not every event was delivered");
+    }
+}
+BENCHMARK(BM_Reference_PostEvent)->Unit(benchmark::kMillisecond);
+
+void CountMove(void* receiver, void*, int, void*) {
+    ++*static_cast<int*>(receiver);
+}
+
+QMouseEvent MoveEvent(int i) {
+    const QPointF p(10 + (i & 7), 10);
+    return QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void BM_MouseMoveToListener(benchmark::State& state) {
+    t_WindowPtr top = ShownTop();
+    QCursor::setPos(10, 10);
+    int heard = 0;
+    top->Events()->AddStaticEvent(&heard, &CountMove, VWE_MouseMove);
+    int i = 0;
+    for (auto _ : state) {
+        QMouseEvent move = MoveEvent(i++);
+        QApplication::sendEvent(top.get(), &move);
+    }
+    if (heard != i) state.SkipWithError("a move was not heard");
+}
+BENCHMARK(BM_MouseMoveToListener);
+
+class t_MoveWidget : public QWidget {
+public:
+    int heard = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { ++heard; }
+};
+
+void BM_Reference_WidgetMouseMove(benchmark::State& state) {
+    t_MoveWidget widget;
+    widget.setGeometry(0, 0, 320, 240);
+    widget.setMouseTracking(true);
+    widget.show();
+    int i = 0;
+    for (auto _ : state) {
+        QMouseEvent move = MoveEvent(i++);
+        QApplication::sendEvent(&widget, &move);
+    }
+    if (widget.heard != i) state.SkipWithError("a move was not heard");
+}
+BENCHMARK(BM_Reference_WidgetMouseMove);
+
+void BM_CreateShowFreeWindows(benchmark::State& state) {
+    t_WindowPtr top = ShownTop();
+    std::vector<VornWindow*> windows(windowCount);
+    for (auto _ : state) {
+        for (VornWindow*& w : windows) {
+            w = NewWindow(top.get()); // a child of a shown window is shown at once
+            w->SetRect(QRect(0, 0, 20, 20));
+        }
+        QCoreApplication::processEvents();
+        for (VornWindow* w : windows)
+            w->Free();
+    }
+}
+BENCHMARK(BM_CreateShowFreeWindows)->Unit(benchmark::kMillisecond);
+
+void BM_Reference_CreateShowDeleteWidgets(benchmark::State& state) {
+    QWidget top;
+    top.setGeometry(0, 0, 320, 240);
+    top.show();
+    std::vector<QWidget*> widgets(windowCount);
+    for (auto _ : state) {
+        for (QWidget*& w : widgets) {
+            w = new QWidget(&top);
+            w->setGeometry(0, 0, 20, 20);
+            w->show();
+        }
+        QCoreApplication::processEvents();
+        for (QWidget* w : widgets)
+            delete w;
+    }
+}
+BENCHMARK(BM_Reference_CreateShowDeleteWidgets)->Unit(benchmark::kMillisecond);
+
+// Heap bytes per shown and painted 320 x 240 child, averaged over `count` children.
+template <class Make> double BytesPerChild(QWidget* parent, int count, Make make) {
+    QCoreApplication::processEvents();
+    const size_t before = mallinfo2().uordblks;
+    std::vector<QWidget*> children;
+    for (int i = 0; i < count; ++i)
+        children.push_back(make(parent));
+    QCoreApplication::processEvents();
+    const size_t after = mallinfo2().uordblks;
+    for (QWidget* child : children) {
+        if (auto* window = qobject_cast<VornWindow*>(child))
+            window->Free();
+        else
+            delete child;
+    }
+    return double(after - before) / count;
+}
+
+void ReportMemory() {
+    constexpr int count = 100;
+    t_WindowPtr top = ShownTop();
+    const double window = BytesPerChild(top.get(), count, [](QWidget* parent) -> QWidget* {
+        VornWindow* const w = NewWindow(parent);
+        w->DrawWindow(true); // the surface is filled, as any shown window's is
+        return w;
+    });
+    const double widget = BytesPerChild(top.get(), count, [](QWidget* parent) -> QWidget* {
+        auto* const w = new QWidget(parent);
+        w->setGeometry(0, 0, 320, 240);
+        w->show();
+        return w;
+    });
+    std::printf("\n%-44s %14s   %-40s %14s %9s\n", "memory", "bytes", "reference", "bytes", "ratio");
+    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 (surface included)", window,
+                "one QWidget 320x240", widget, window / widget);
+    std::printf("%-44s %14d\n", "of which the surface (320 x 240 x 4)", 320 * 240 * 4);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VornTypes::i_Initialization();
+    benchmark::Initialize(&argc, argv);
+    t_RatioReporter reporter({
+        {"BM_PostedMessages", "BM_Reference_PostEvent"},
+        {"BM_MouseMoveToListener", "BM_Reference_WidgetMouseMove"},
+        {"BM_CreateShowFreeWindows", "BM_Reference_CreateShowDeleteWidgets"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    ReportMemory();
+    benchmark::Shutdown();
+    VornTypes::i_Finalization();
+}

@@ -1,0 +1,29 @@
+// Process-wide state of the window class, shared by its source files.
+#pragma once
+
+#include <QEvent>
+
+#include <unordered_set>
+
+class VornWindow;
+
+/// The list of created windows, the top-level z list and the window under the mouse.
+struct t_VornWindowGlobals {
+    VornWindow* first = nullptr;
+    VornWindow* last = nullptr;
+    int count = 0;
+    VornWindow* zFirst = nullptr;
+    VornWindow* zLast = nullptr;
+    VornWindow* mouseWindow = nullptr;
+    // The same windows as the list, for telling a live window from any other pointer; owned, made
+    // with the first window and freed with the last.
+    std::unordered_set<const void*>* live = nullptr;
+};
+
+extern constinit t_VornWindowGlobals vornWindowGlobals;
+
+/// The Qt event that carries the delivery of one queued message.
+constexpr QEvent::Type VornWindow_DeliveryEvent = QEvent::Type(999);
+
+/// True when `pointer` is a window in the process-wide list; the pointer is never dereferenced.
+bool VornWindow_IsLive(const void* pointer);

@@ -1,0 +1,98 @@
+// Painting: the window renders into its retained surface, which the paint event copies to the screen.
+#include "vornwindow.h"
+
+#include "s_winmessage.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+void VornWindow::EraseTo(QPainter* painter, bool erase) {
+    VWM_EraseBackground(erase);
+    if (erase) painter->fillRect(0, 0, width(), height(), QBrush(i_color));
+}
+
+void VornWindow::RenderSurface(int parts, bool erase) {
+    // A render already running on this surface (a listener drawing the window again) is not
+    // restarted: that would recurse without end.
+    if (i_surface.Painter()) return;
+    i_surface.Fit(this);
+    if (i_surface.Image().isNull()) return;
+    QPainter painter(&i_surface.Image());
+    i_surface.BeginRender(&painter);
+    if (parts & i_RenderErase) EraseTo(&painter, erase);
+    if (parts & i_RenderPaint) Paint(&painter);
+    i_surface.EndRender();
+}
+
+void VornWindow::FlushSurface() {
+    i_surface.Flush(this, rect());
+}
+
+void VornWindow::DrawWindow(bool erase) {
+    if (!IsVisible() || i_updateLock > 0) return;
+    RenderSurface(i_RenderErase | i_RenderPaint, erase);
+    FlushSurface();
+}
+
+void VornWindow::DrawWindowTo(QPainter* painter, bool erase) {
+    if (!painter) return;
+    EraseTo(painter, erase);
+    Paint(painter);
+}
+
+void VornWindow::UpdateWindow() {
+    if (!IsVisible() || i_updateLock > 0) return;
+    s_WinMessage::Post(this, WM_ERASEBKGND, 0, 0);
+    s_WinMessage::Post(this, WM_PAINT, 0, 0);
+}
+
+void VornWindow::EndUpdateWindow() {
+    if (i_updateLock <= 0) return;
+    if (--i_updateLock == 0) UpdateWindow();
+}
+
+void VornWindow::paintEvent(QPaintEvent* event) {
+    i_surface.Fit(this);
+    // Anything but the copy of freshly drawn pixels (a show, resize, expose or repaint) draws first.
+    if (!i_surface.Covers(event->region()) && i_updateLock <= 0)
+        RenderSurface(i_RenderErase | i_RenderPaint, i_eraseBackground);
+    QPainter painter(this);
+    i_surface.CopyTo(painter, event->region());
+}
+
+bool VornWindow::WndProc(s_VWMessage* message) {
+    if (!message) return false;
+    switch (message->Code()) {
+    case WM_PAINT:
+        OnPaintMessage();
+        break;
+    case WM_CLOSE:
+        Close(false);
+        break;
+    case WM_ERASEBKGND:
+        OnEraseMessage();
+        break;
+    case WM_TIMER:
+        OnTimerMessage(message);
+        break;
+    default:
+        return false;
+    }
+    message->SetResult(0);
+    return true;
+}
+
+void VornWindow::OnPaintMessage() {
+    RenderSurface(i_RenderPaint, false);
+    FlushSurface();
+}
+
+void VornWindow::OnEraseMessage() {
+    RenderSurface(i_RenderErase, i_eraseBackground);
+    FlushSurface();
+}
+
+void VornWindow::OnTimerMessage(s_VWMessage* message) {
+    auto* const winMessage = dynamic_cast<s_WinMessage*>(message);
+    DoTimer(winMessage ? winMessage->WParam() : 0);
+}
