@@ -1,0 +1,181 @@
+#include "vplat_raster_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace vplat {
+
+std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d) {
+    switch (function & 15) {
+    case 0: return 0;
+    case 1: return s & d;
+    case 2: return s & ~d;
+    case 3: return s;
+    case 4: return ~s & d;
+    case 5: return d;
+    case 6: return s ^ d;
+    case 7: return s | d;
+    case 8: return ~(s | d);
+    case 9: return ~s ^ d;
+    case 10: return ~d;
+    case 11: return s | ~d;
+    case 12: return ~s;
+    case 13: return ~s | d;
+    case 14: return ~(s & d);
+    default: return ~0U;
+    }
+}
+
+t_PixelWriter::t_PixelWriter(QImage& image, int function, std::uint32_t value)
+    : m_image(image), m_function(function & 15), m_value(value), m_mono(image.depth() == 1) {}
+
+void t_PixelWriter::Plot(int x, int y) {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    if (m_mono) {
+        const std::uint32_t d = m_image.pixelIndex(x, y);
+        m_image.setPixel(x, y, RasterOp(m_function, m_value & 1, d) & 1);
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+}
+
+void t_PixelWriter::Span(int x1, int x2, int y) {
+    if (y < 0 || y >= m_image.height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_image.width() - 1);
+    if (m_mono) {
+        for (int x = x1; x <= x2; ++x)
+            Plot(x, y);
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    for (int x = x1; x <= x2; ++x)
+        row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+}
+
+namespace {
+
+// Octant bits and the default zero-width line bias of the X server: lines in octants 2-5 round their
+// error term down, so that a line and its reverse share pixels.
+constexpr int xDecreasing = 4;
+constexpr int yDecreasing = 2;
+constexpr int yMajor = 1;
+constexpr int zeroLineBias = (1 << (yDecreasing + yMajor)) | (1 << (xDecreasing + yDecreasing + yMajor)) |
+                             (1 << (xDecreasing + yDecreasing)) | (1 << xDecreasing);
+
+void PlotDashed(t_PixelWriter& on, t_PixelWriter* off, const t_DashState& dash, int x, int y) {
+    if (dash.On())
+        on.Plot(x, y);
+    else if (off)
+        off->Plot(x, y);
+}
+
+long long CeilDiv(long long num, long long den) {
+    const long long q = num / den;
+    return (num % den != 0 && ((num < 0) == (den < 0))) ? q + 1 : q;
+}
+
+} // namespace
+
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast) {
+    int adx = to.x() - from.x(), ady = to.y() - from.y();
+    int sdx = 1, sdy = 1, octant = 0;
+    if (adx < 0) {
+        adx = -adx, sdx = -1, octant |= xDecreasing;
+    }
+    if (ady < 0) {
+        ady = -ady, sdy = -1, octant |= yDecreasing;
+    }
+    const bool xAxis = adx > ady;
+    const int major = xAxis ? adx : ady, minor = xAxis ? ady : adx;
+    if (!xAxis)
+        octant |= yMajor;
+    const int e1 = minor * 2, e3 = -major * 2;
+    int e = -major - ((zeroLineBias >> octant) & 1);
+    int len = major + (drawLast ? 1 : 0);
+    int x = from.x(), y = from.y();
+    while (len-- > 0) {
+        PlotDashed(on, off, dash, x, y);
+        dash.Step();
+        (xAxis ? x : y) += xAxis ? sdx : sdy;
+        e += e1;
+        if (e >= 0) {
+            (xAxis ? y : x) += xAxis ? sdy : sdx;
+            e += e3;
+        }
+    }
+}
+
+void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count) {
+    if (count < 3)
+        return;
+    int top = points[0].y(), bottom = top;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    std::vector<long long> crossings;
+    for (int y = top; y < bottom; ++y) {
+        crossings.clear();
+        for (int i = 0; i < count; ++i) {
+            QPoint a = points[i], b = points[(i + 1) % count];
+            if (a.y() == b.y())
+                continue;
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (y < a.y() || y >= b.y())
+                continue;
+            const long long den = b.y() - a.y();
+            crossings.push_back(CeilDiv(static_cast<long long>(a.x()) * den +
+                                            static_cast<long long>(y - a.y()) * (b.x() - a.x()),
+                                        den));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            if (crossings[i] < crossings[i + 1])
+                writer.Span(static_cast<int>(crossings[i]), static_cast<int>(crossings[i + 1] - 1), y);
+    }
+}
+
+namespace {
+
+// Whether the skewed angle of (u, v) (counter-clockwise, degrees in [0, 360)) lies in the slice.
+bool InSlice(double u, double v, double start, double extent) {
+    double a = std::atan2(v, u) * 180.0 / M_PI;
+    double rel = std::fmod(a - start, 360.0);
+    if (rel < 0)
+        rel += 360.0;
+    return rel <= extent;
+}
+
+} // namespace
+
+void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
+    if (angle2 == 0 || box.width() < 1 || box.height() < 1)
+        return;
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    if (extent < 0) {
+        start += extent;
+        extent = -extent;
+    }
+    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
+    const double cx = box.x() + rx, cy = box.y() + ry;
+    for (int y = box.top(); y < box.y() + box.height(); ++y) {
+        const double v = (cy - (y + 0.5)) / ry;
+        for (int x = box.left(); x < box.x() + box.width(); ++x) {
+            const double u = ((x + 0.5) - cx) / rx;
+            if (u * u + v * v >= 1.0)
+                continue;
+            if (whole || InSlice(u, v, start, extent))
+                writer.Plot(x, y);
+        }
+    }
+}
+
+} // namespace vplat
