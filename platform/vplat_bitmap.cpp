@@ -1,5 +1,9 @@
 #include "vplat_bitmap.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
 #include <memory>
 
 namespace vplat {
@@ -41,6 +45,16 @@ QImage* PixmapFromXBitmap(const char* data, int width, int height, std::uint32_t
     for (int y = 0; image && y < height; ++y)
         for (int x = 0; x < width; ++x)
             SetPixelAt(*image, x, y, XBitmapBit(data, width, x, y) ? foreground : background);
+    return image;
+}
+
+QImage* CreateMeasureImage() {
+    auto* image = new QImage(1, 1, QImage::Format_RGB32);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int dotsPerMeter = static_cast<int>(std::lround(screen->logicalDotsPerInch() / 0.0254));
+        image->setDotsPerMeterX(dotsPerMeter);
+        image->setDotsPerMeterY(dotsPerMeter);
+    }
     return image;
 }
 

@@ -18,6 +18,8 @@ VORNTYPE_EXPORT QImage* BitmapFromXBitmap(const char* data, int width, int heigh
 /// The same data as an RGB32 image: set bits take the pixel `foreground`, clear bits `background`.
 VORNTYPE_EXPORT QImage* PixmapFromXBitmap(const char* data, int width, int height, std::uint32_t foreground,
                                           std::uint32_t background);
+/// A 1 x 1 image at the primary screen's logical DPI, to measure fonts on.
+VORNTYPE_EXPORT QImage* CreateMeasureImage();
 /// The pixel value at (x, y): 0 or 1 on a one-bit image; 0 outside the image.
 VORNTYPE_EXPORT std::uint32_t PixelAt(const QImage& image, int x, int y);
 /// Stores a pixel value at (x, y); ignored outside the image.
