@@ -3,7 +3,8 @@
 // layer's objects (t_XDrawable, t_XGContext, t_XFont); a handle the layer did not make is ignored.
 #pragma once
 
-using Display = void;
+// Declared as Xlib and Qt's platform header declare it, so that both may be included beside ours.
+typedef struct _XDisplay Display;
 using Visual = void;
 using Screen = void;
 using Colormap = void*;
