@@ -60,14 +60,6 @@ void t_PixelWriter::Span(int x1, int x2, int y) {
 
 namespace {
 
-// Octant bits and the default zero-width line bias of the X server: lines in octants 2-5 round their
-// error term down, so that a line and its reverse share pixels.
-constexpr int xDecreasing = 4;
-constexpr int yDecreasing = 2;
-constexpr int yMajor = 1;
-constexpr int zeroLineBias = (1 << (yDecreasing + yMajor)) | (1 << (xDecreasing + yDecreasing + yMajor)) |
-                             (1 << (xDecreasing + yDecreasing)) | (1 << xDecreasing);
-
 void PlotDashed(t_PixelWriter& on, t_PixelWriter* off, const t_DashState& dash, int x, int y) {
     if (dash.On())
         on.Plot(x, y);
@@ -84,19 +76,17 @@ long long CeilDiv(long long num, long long den) {
 
 void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast) {
     int adx = to.x() - from.x(), ady = to.y() - from.y();
-    int sdx = 1, sdy = 1, octant = 0;
-    if (adx < 0) {
-        adx = -adx, sdx = -1, octant |= xDecreasing;
-    }
-    if (ady < 0) {
-        ady = -ady, sdy = -1, octant |= yDecreasing;
-    }
+    int sdx = 1, sdy = 1;
+    if (adx < 0)
+        adx = -adx, sdx = -1;
+    if (ady < 0)
+        ady = -ady, sdy = -1;
     const bool xAxis = adx > ady;
     const int major = xAxis ? adx : ady, minor = xAxis ? ady : adx;
-    if (!xAxis)
-        octant |= yMajor;
+    // The minor step is taken at the first half-way point or later: ties step in every octant, as an
+    // X server without a configured zero-line bias draws.
     const int e1 = minor * 2, e3 = -major * 2;
-    int e = -major - ((zeroLineBias >> octant) & 1);
+    int e = -major;
     int len = major + (drawLast ? 1 : 0);
     int x = from.x(), y = from.y();
     while (len-- > 0) {
@@ -144,13 +134,26 @@ void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count) 
 
 namespace {
 
-// Whether the skewed angle of (u, v) (counter-clockwise, degrees in [0, 360)) lies in the slice.
-bool InSlice(double u, double v, double start, double extent) {
-    double a = std::atan2(v, u) * 180.0 / M_PI;
+// Where (u, v) lies against the slice, by its skewed angle (counter-clockwise, degrees): -1 outside,
+// 1 inside, 0 exactly on one of the two bounding rays.
+int SliceSide(double u, double v, double start, double extent) {
+    const double a = std::atan2(v, u) * 180.0 / M_PI;
     double rel = std::fmod(a - start, 360.0);
     if (rel < 0)
         rel += 360.0;
-    return rel <= extent;
+    constexpr double tie = 1e-9;
+    if (std::abs(rel) < tie || std::abs(rel - 360.0) < tie || std::abs(rel - extent) < tie)
+        return 0;
+    return rel < extent ? 1 : -1;
+}
+
+// A point on a bounding ray belongs to the slice when the inside lies to its right, or just below it
+// where the ray is horizontal.
+bool InSlice(double u, double v, double start, double extent) {
+    const int side = SliceSide(u, v, start, extent);
+    if (side != 0)
+        return side > 0;
+    return SliceSide(u + 1e-6, v - 1e-12, start, extent) > 0;
 }
 
 } // namespace
@@ -164,15 +167,20 @@ void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
         start += extent;
         extent = -extent;
     }
-    const double rx = box.width() / 2.0, ry = box.height() / 2.0;
-    const double cx = box.x() + rx, cy = box.y() + ry;
-    for (int y = box.top(); y < box.y() + box.height(); ++y) {
-        const double v = (cy - (y + 0.5)) / ry;
-        for (int x = box.left(); x < box.x() + box.width(); ++x) {
-            const double u = ((x + 0.5) - cx) / rx;
-            if (u * u + v * v >= 1.0)
+    // A pixel is sampled at its integer point, as the X server samples filled shapes; in doubled
+    // coordinates the test is exact. A point on the ellipse counts when the inside lies to its right,
+    // or below it where the outline is horizontal.
+    const long long w = box.width(), h = box.height();
+    const long long cx2 = 2LL * box.x() + w, cy2 = 2LL * box.y() + h;
+    const long long limit = w * w * h * h;
+    for (int y = box.top(); y <= box.y() + box.height(); ++y) {
+        const long long v2 = cy2 - 2LL * y;
+        for (int x = box.left(); x <= box.x() + box.width(); ++x) {
+            const long long u2 = 2LL * x - cx2;
+            const long long s = u2 * u2 * h * h + v2 * v2 * w * w;
+            if (s > limit || (s == limit && !(u2 < 0 || (u2 == 0 && v2 > 0))))
                 continue;
-            if (whole || InSlice(u, v, start, extent))
+            if (whole || InSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent))
                 writer.Plot(x, y);
         }
     }

@@ -41,7 +41,7 @@ struct t_DashState {
     }
 };
 
-/// A thin line by the X server's Bresenham rule (error bias per octant); `drawLast` plots the end
+/// A thin line by the X server's Bresenham rule; `drawLast` plots the end
 /// point. `off` (may be null) receives the pixels of the off dashes.
 void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast);
 
