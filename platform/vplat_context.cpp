@@ -1,6 +1,7 @@
 #include "vplat_context.h"
 
 #include "vplat_raster_p.h"
+#include "vplat_widestroke_p.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -186,6 +187,14 @@ void t_DrawContext::StrokeWide(const QPainterPath& path) {
     CoverAndStore(bounds, m_state.function, m_state.foreground, stroke(false));
 }
 
+void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
+    const t_LinePen& pen = m_state.pen;
+    t_Coverage coverage(m_image->rect());
+    WideStroke(coverage, points, count, pen.width, pen.cap, pen.join);
+    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+    coverage.Store(writer);
+}
+
 void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (!points || count < 2)
         return;
@@ -194,8 +203,10 @@ void t_DrawContext::Polyline(const QPoint* points, int count) {
         path.lineTo(points[i]);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
-    if (m_state.pen.width > 0)
+    if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
         return StrokeWide(path);
+    if (m_state.pen.width > 0)
+        return StrokeSolidWide(points, count);
     StrokeThin(points, count, count > 2 && points[0] == points[count - 1]);
 }
 

@@ -107,6 +107,7 @@ private:
     void CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
                        const std::function<void(QPainter&)>& paint);
     void StrokeWide(const QPainterPath& path);
+    void StrokeSolidWide(const QPoint* points, int count);
     void PaintOnPainter(const std::function<void(QPainter&)>& paint, bool fill);
 
     QImage* m_image = nullptr;

@@ -28,20 +28,21 @@ struct t_Floor {
     const char* reason;
 };
 
-// Wide lines and arcs are stroked by Qt's rasteriser as coverage masks: the X server builds wide lines
-// from its own edge polygons and joins, whose boundary pixels fall differently (most at line ends and
-// joins of odd widths).
-constexpr const char* qtWide = "wide strokes go through Qt's rasteriser; edge pixels differ from the X server's";
+// Wide arcs and wide dashed lines are stroked by Qt's rasteriser as coverage masks: the X server builds
+// them from its own edge polygons, whose boundary pixels fall differently. (Solid wide lines are
+// rasterised by this layer like the X server and must match exactly.)
+constexpr const char* qtWide = "wide arcs and dashes go through Qt's rasteriser; edge pixels differ from the X server's";
 // Thin arcs are stroked by Qt one pixel wide; the X server steps its own zero-width arc algorithm.
 constexpr const char* qtArc = "thin arcs go through Qt's rasteriser; the X server steps its own arc algorithm";
 
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
     {"thin lines", {100, nullptr}},
-    {"wide lines", {99.3, qtWide}},
+    {"wide lines", {100, nullptr}},
     {"dashed lines", {100, nullptr}},
     {"rectangles", {100, nullptr}},
-    {"wide rectangles", {95.5, qtWide}},
+    {"wide rectangles", {100, nullptr}},
+    {"wide dashed lines", {97.5, qtWide}},
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
     {"thin arcs", {99.2, qtArc}},

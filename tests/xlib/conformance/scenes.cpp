@@ -87,6 +87,19 @@ void DashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
     }
 }
 
+void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const char dashes[] = {6, 9, 12};
+    for (int i = 0; i < 3; ++i) {
+        XSetDashes(env.display, gc, 0, &dashes[i], 1);
+        XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
+        XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
+        XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
+    }
+}
+
 void Rectangles(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     XDrawRectangle(env.display, d, gc, 5, 5, 30, 20);
@@ -285,6 +298,7 @@ const t_Scene scenes[] = {
     {"thin lines", ThinLines},
     {"wide lines", WideLines},
     {"dashed lines", DashedLines},
+    {"wide dashed lines", WideDashedLines},
     {"rectangles", Rectangles},
     {"wide rectangles", WideRectangles},
     {"filled rectangles", FilledRectangles},
