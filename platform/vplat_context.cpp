@@ -1,5 +1,6 @@
 #include "vplat_context.h"
 
+#include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"
 #include "vplat_widestroke_p.h"
 
@@ -48,6 +49,15 @@ QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
         qpen.setDashOffset(pen.dashOffset / unit + (offDashes ? length : 0));
     }
     return qpen;
+}
+
+// Functions where storing a pixel twice gives what storing it once gives (copy, and, or, set...).
+bool RepeatSafe(int function) {
+    for (std::uint32_t s : {0U, ~0U})
+        for (std::uint32_t d : {0U, ~0U})
+            if (RasterOp(function, s, RasterOp(function, s, d)) != RasterOp(function, s, d))
+                return false;
+    return true;
 }
 
 QPainterPath ArcPath(const QRect& box, int angle1, int angle2, bool pie) {
@@ -268,39 +278,68 @@ void t_DrawContext::FillRect(const QRect& rect) {
 }
 
 void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) {
+    if (m_painter)
+        return TextOnPainter(origin, text, imageText);
+    if (!m_glyphs)
+        m_glyphs = std::make_unique<t_GlyphCache>();
+    m_glyphs->UseFont(m_state.font);
+    const int advance = m_glyphs->Advance(text);
+    const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
+    if (imageText) {
+        t_PixelWriter background(*m_image, 3, Stored(m_state.background));
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            background.Span(box.left(), box.right(), y);
+    }
+    const int function = imageText ? 3 : m_state.function;
+    t_PixelWriter writer(*m_image, function, Stored(m_state.foreground));
+    if (RepeatSafe(function))
+        return m_glyphs->Plot(writer, origin, text);
+    // The ink of the whole string is one union, so overlapping glyphs store each pixel once.
+    const int reach = m_glyphs->MaxWidth();
+    t_Coverage ink(box.adjusted(-reach, -1, reach, 1).intersected(m_image->rect()));
+    m_glyphs->Cover(ink, origin, text);
+    ink.Store(writer);
+}
+
+void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool imageText) {
     QFont font = m_state.font;
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
-    const int function = imageText ? 3 : m_state.function;
-    if (m_painter) {
-        const int saved = m_state.function;
-        m_state.function = function;
-        PaintOnPainter(
-            [&](QPainter& p) {
-                if (imageText)
-                    p.fillRect(box, ColorOfPixel(m_state.background));
-                p.setPen(ColorOfPixel(m_state.foreground));
-                p.setFont(font);
-                p.drawText(origin, text);
-            },
-            true);
-        m_state.function = saved;
-        return;
-    }
+    const int saved = m_state.function;
     if (imageText)
-        t_DrawContext::CoverAndStore(box, 3, m_state.background, [&](QPainter& p) { p.fillRect(box, Qt::white); });
-    const QRect ink = box.adjusted(-metrics.maxWidth(), 0, metrics.maxWidth(), 0);
-    CoverAndStore(ink, function, m_state.foreground, [&](QPainter& p) {
-        p.setPen(Qt::white);
-        p.setFont(font);
-        p.drawText(origin, text);
-    });
+        m_state.function = 3;
+    PaintOnPainter(
+        [&](QPainter& p) {
+            if (imageText)
+                p.fillRect(box, ColorOfPixel(m_state.background));
+            p.setPen(ColorOfPixel(m_state.foreground));
+            p.setFont(font);
+            p.drawText(origin, text);
+        },
+        true);
+    m_state.function = saved;
 }
 
 QSize t_DrawContext::MeasureText(const QString& text) const {
     const QFontMetrics metrics(m_state.font);
     return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+// Stores an RGB32 area row by row, clipped to the image; the source must not overlap the target.
+void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
+    const QRect target = QRect(to, area.size()).intersected(m_image->rect());
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
+                           (area.left() + target.left() - to.x());
+        auto* into = reinterpret_cast<std::uint32_t*>(m_image->scanLine(y)) + target.left();
+        if ((function & 15) == 3) {
+            std::copy(from, from + target.width(), into);
+            continue;
+        }
+        for (int x = 0; x < target.width(); ++x)
+            into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;
+    }
 }
 
 void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& sourceRect, int function) {
@@ -315,15 +354,19 @@ void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& 
         m_state.function = saved;
         return;
     }
+    const bool overlapping = &source == m_image && QRect(to, from.size()).intersects(from);
+    if (!overlapping && source.format() == m_image->format() && m_image->depth() != 1)
+        return BlitRows(source, from, to, function);
     // A copy within one image reads from a snapshot, so overlapping areas copy as if buffered.
     QImage block = source.copy(from);
     if (block.format() != m_image->format())
         block = block.convertToFormat(m_image->format(), m_image->colorTable());
+    if (m_image->depth() != 1)
+        return BlitRows(block, block.rect(), to, function);
     t_PixelWriter writer(*m_image, function, 0);
-    const bool mono = m_image->depth() == 1;
     for (int y = 0; y < block.height(); ++y)
         for (int x = 0; x < block.width(); ++x) {
-            writer.SetValue(mono ? block.pixelIndex(x, y) : block.pixel(x, y));
+            writer.SetValue(block.pixelIndex(x, y));
             writer.Plot(to.x() + x, to.y() + y);
         }
 }

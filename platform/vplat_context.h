@@ -19,6 +19,10 @@ class QPainter;
 class QPainterPath;
 
 namespace vplat {
+class t_GlyphCache;
+}
+
+namespace vplat {
 
 enum class e_Dash { Solid, OnOff, Double };
 
@@ -108,6 +112,8 @@ private:
                        const std::function<void(QPainter&)>& paint);
     void StrokeWide(const QPainterPath& path);
     void StrokeSolidWide(const QPoint* points, int count);
+    void BlitRows(const QImage& source, const QRect& area, QPoint to, int function);
+    void TextOnPainter(QPoint origin, const QString& text, bool imageText);
     void PaintOnPainter(const std::function<void(QPainter&)>& paint, bool fill);
 
     QImage* m_image = nullptr;
@@ -116,6 +122,7 @@ private:
     t_State m_state;
     std::vector<t_State> m_saved;
     QPoint m_position;
+    std::unique_ptr<t_GlyphCache> m_glyphs; // made by the first text drawn on an image
 };
 
 } // namespace vplat

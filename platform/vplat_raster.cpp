@@ -54,6 +54,8 @@ void t_PixelWriter::Span(int x1, int x2, int y) {
         return;
     }
     auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    if (m_function == 3 && x1 <= x2)
+        return std::fill(row + x1, row + x2 + 1, m_value | 0xFF000000U);
     for (int x = x1; x <= x2; ++x)
         row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
 }

@@ -20,10 +20,9 @@ public:
     /// Covers the disc of diameter `diameter` around `centre`.
     void FillDisc(QPointF centre, double diameter);
     void Store(t_PixelWriter& writer) const;
+    void Cover(int x1, int x2, int y); // x1..x2 inclusive, clipped to the area
 
 private:
-    void Cover(int x1, int x2, int y); // x1..x2 inclusive
-
     QRect m_area;
     std::vector<std::uint8_t> m_bits;
 };
