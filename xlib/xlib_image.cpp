@@ -154,7 +154,14 @@ XImage* XCreateImage(Display*, Visual*, unsigned int depth, int format, int offs
     image->depth = static_cast<int>(depth);
     image->bitmap_pad = (bitmapPad == 16 || bitmapPad == 32) ? bitmapPad : 8;
     image->bitmap_unit = 32;
-    image->bytes_per_line = bytesPerLine >= 1 ? bytesPerLine : BytesPerLine(format, image->width);
+    image->bytes_per_line = bytesPerLine;
+    if (bytesPerLine < 1 && format == ZPixmap) {
+        image->bytes_per_line = image->width * 4;
+    } else if (bytesPerLine < 1) {
+        // One-bit rows padded to whole 16-bit units.
+        image->bitmap_pad = 16;
+        image->bytes_per_line = (((image->width + 7) / 8) + 1) & ~1;
+    }
     image->bits_per_pixel = format == ZPixmap ? 32 : 1;
     if (format == ZPixmap) {
         image->red_mask = 0xFF;

@@ -4,13 +4,14 @@
 #include "vplat_bitmap.h"
 #include "xlib_registry_p.h"
 
-#include <limits>
 
 using namespace WXLib;
 
 namespace {
 
 constexpr unsigned int maxSide = 1U << 15;
+// The depth of pixmaps made for the screen: this layer's pixmaps hold 32-bit pixels of 24 colour bits.
+constexpr int screenDepth = 24;
 
 bool SaneSize(unsigned int width, unsigned int height) {
     return width >= 1 && height >= 1 && width <= maxSide && height <= maxSide;
@@ -30,8 +31,10 @@ Pixmap Wrap(QImage* image, int depth) {
 Pixmap XCreatePixmap(Display*, Drawable, unsigned int width, unsigned int height, unsigned int depth) {
     if (!SaneSize(width, height) || depth > 32)
         return nullptr;
-    const int asked = static_cast<int>(depth);
-    return Wrap(vplat::CreateBitmap(static_cast<int>(width), static_cast<int>(height), asked), asked);
+    // Depths a pixmap cannot have take the screen's.
+    const bool known = depth == 1 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
+    const int kept = known ? static_cast<int>(depth) : screenDepth;
+    return Wrap(vplat::CreateBitmap(static_cast<int>(width), static_cast<int>(height), kept), kept);
 }
 
 Pixmap XCreateBitmapFromData(Display*, Drawable, const char* data, unsigned int width, unsigned int height) {
@@ -47,7 +50,7 @@ Pixmap XCreatePixmapFromBitmapData(Display*, Drawable, char* data, unsigned int 
     return Wrap(vplat::PixmapFromXBitmap(data, static_cast<int>(width), static_cast<int>(height),
                                          static_cast<std::uint32_t>(foreground),
                                          static_cast<std::uint32_t>(background)),
-                24);
+                screenDepth);
 }
 
 int XFreePixmap(Display*, Pixmap pixmap) {

@@ -23,6 +23,27 @@ TEST(XlibImages, PixelsOutsideReadZeroAndIgnoreWrites) {
     EXPECT_EQ(XGetPixel(nullptr, 0, 0), 0U);
 }
 
+TEST(XlibImages, RowLengthsWhenTheCallerGivesNone) {
+    struct Case {
+        const char* name;
+        int format;
+        unsigned int width;
+        int bytesPerLine, bitmapPad, bitsPerPixel;
+    } const cases[] = {{"one-bit rows padded to 16 bits", XYBitmap, 9, 2, 16, 1},
+                       {"one-bit rows of three bytes", XYPixmap, 17, 4, 16, 1},
+                       {"one word a pixel", ZPixmap, 5, 20, 32, 32}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XImage* image = XCreateImage(nullptr, nullptr, 24, c.format, 0, nullptr, c.width, 2, 32, 0);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->bytes_per_line, c.bytesPerLine);
+        EXPECT_EQ(image->bitmap_pad, c.bitmapPad);
+        EXPECT_EQ(image->bits_per_pixel, c.bitsPerPixel);
+        EXPECT_EQ(XGetPixel(image, 0, 0), 0U) << "no data reads as 0";
+        XDestroyImage(image);
+    }
+}
+
 TEST(XlibImages, AddPixelInvertsOneBitImagesOnOddValues) {
     unsigned char bits[2] = {0x0F, 0xF0};
     XImage* image = XCreateImage(nullptr, nullptr, 1, XYBitmap, 0, reinterpret_cast<char*>(bits), 8, 2, 8, 1);
