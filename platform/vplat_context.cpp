@@ -205,6 +205,20 @@ void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
     coverage.Store(writer);
 }
 
+void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
+    const t_LinePen& pen = m_state.pen;
+    t_Coverage on(m_image->rect()), off(m_image->rect());
+    const bool twoColours = pen.dash == e_Dash::Double;
+    WideDashStroke(on, twoColours ? &off : nullptr, points, count, pen.width, pen.cap, pen.join,
+                   std::max(pen.dashLength, 1), pen.dashOffset);
+    if (twoColours) {
+        t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
+        off.Store(background);
+    }
+    t_PixelWriter foreground(*m_image, m_state.function, Stored(m_state.foreground));
+    on.Store(foreground);
+}
+
 void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (!points || count < 2)
         return;
@@ -214,7 +228,7 @@ void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
     if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
-        return StrokeWide(path);
+        return StrokeDashedWide(points, count);
     if (m_state.pen.width > 0)
         return StrokeSolidWide(points, count);
     StrokeThin(points, count, count > 2 && points[0] == points[count - 1]);

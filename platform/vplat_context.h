@@ -112,6 +112,7 @@ private:
                        const std::function<void(QPainter&)>& paint);
     void StrokeWide(const QPainterPath& path);
     void StrokeSolidWide(const QPoint* points, int count);
+    void StrokeDashedWide(const QPoint* points, int count);
     void BlitRows(const QImage& source, const QRect& area, QPoint to, int function);
     void TextOnPainter(QPoint origin, const QString& text, bool imageText);
     void PaintOnPainter(const std::function<void(QPainter&)>& paint, bool fill);

@@ -28,10 +28,14 @@ struct t_Floor {
     const char* reason;
 };
 
-// Wide arcs and wide dashed lines are stroked by Qt's rasteriser as coverage masks: the X server builds
-// them from its own edge polygons, whose boundary pixels fall differently. (Solid wide lines are
-// rasterised by this layer like the X server and must match exactly.)
-constexpr const char* qtWide = "wide arcs and dashes go through Qt's rasteriser; edge pixels differ from the X server's";
+// Wide arcs are stroked by Qt's rasteriser as coverage masks: the X server builds them from its own
+// edge polygons, whose boundary pixels fall differently. (Wide lines are rasterised by this layer like
+// the X server.)
+constexpr const char* qtWide = "wide arcs go through Qt's rasteriser; edge pixels differ from the X server's";
+// Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
+// where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
+// joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
+constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
 // Thin arcs are stroked by Qt one pixel wide; the X server steps its own zero-width arc algorithm.
 constexpr const char* qtArc = "thin arcs go through Qt's rasteriser; the X server steps its own arc algorithm";
 
@@ -42,7 +46,7 @@ const std::map<std::string, t_Floor> floors = {
     {"dashed lines", {100, nullptr}},
     {"rectangles", {100, nullptr}},
     {"wide rectangles", {100, nullptr}},
-    {"wide dashed lines", {97.5, qtWide}},
+    {"wide dashed lines", {99.7, dashJoints}},
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
     {"thin arcs", {99.2, qtArc}},

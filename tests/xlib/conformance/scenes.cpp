@@ -98,6 +98,14 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
         XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
     }
+    const int caps[] = {CapRound, CapProjecting};
+    for (int k = 0; k < 2; ++k) {
+        XSetLineAttributes(env.display, gc, 3 + k, k ? LineDoubleDash : LineOnOffDash, caps[k], JoinMiter);
+        const short x = static_cast<short>(100 + k * 28);
+        XPoint path[4] = {{x, 50}, {static_cast<short>(x + 20), 60}, {static_cast<short>(x + 4), 85},
+                          {static_cast<short>(x + 22), 112}};
+        XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+    }
 }
 
 void Rectangles(const t_SceneEnv& env, Drawable d, GC gc) {
