@@ -263,9 +263,13 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     const QPainterPath path = ArcPath(box, angle1, angle2, false);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
+        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+        return ThinArc(writer, box, angle1, angle2);
+    }
     t_LinePen pen = m_state.pen;
     if (pen.width == 0)
-        m_state.pen.width = 1; // thin arcs are stroked one pixel wide
+        m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
     StrokeWide(path);
     m_state.pen = pen;
 }

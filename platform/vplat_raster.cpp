@@ -188,4 +188,47 @@ void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     }
 }
 
+void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
+    const int w = box.width(), h = box.height();
+    if (w < 1 || h < 1)
+        return;
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    if (extent < 0) {
+        start += extent;
+        extent = -extent;
+    }
+    const double rx = w / 2.0, ry = h / 2.0;
+    const double cx = box.x() + rx, cy = box.y() + ry;
+    std::vector<std::uint8_t> plotted(static_cast<std::size_t>(w + 1) * (h + 1));
+    auto plot = [&](int x, int y) {
+        if (x < box.x() || y < box.y() || x > box.x() + w || y > box.y() + h)
+            return;
+        std::uint8_t& seen = plotted[static_cast<std::size_t>(y - box.y()) * (w + 1) + (x - box.x())];
+        const double u = (x - cx) / rx, v = (cy - y) / ry;
+        if (seen || !(whole || SliceSide(u, v, start, extent) >= 0))
+            return;
+        seen = 1;
+        writer.Plot(x, y);
+    };
+    // Flat parts, one pixel a column.
+    for (int x = box.x(); x <= box.x() + w; ++x) {
+        const double dx = x - cx;
+        const double dy = ry * std::sqrt(std::max(0.0, 1 - dx * dx / (rx * rx)));
+        if (std::abs(dx) * ry * ry > dy * rx * rx)
+            continue;
+        plot(x, static_cast<int>(std::floor(cy - dy + 0.5)));
+        plot(x, static_cast<int>(std::floor(cy + dy + 0.5)));
+    }
+    // Steep parts, one pixel a row.
+    for (int y = box.y(); y <= box.y() + h; ++y) {
+        const double dy = y - cy;
+        const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy / (ry * ry)));
+        if (std::abs(dy) * rx * rx > dx * ry * ry)
+            continue;
+        plot(static_cast<int>(std::floor(cx - dx + 0.5)), y);
+        plot(static_cast<int>(std::floor(cx + dx + 0.5)), y);
+    }
+}
+
 } // namespace vplat

@@ -53,4 +53,9 @@ void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
 /// skewed coordinates; an extent of 360 degrees or more is the whole ellipse, 0 is nothing.
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 
+/// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
+/// whole ellipse): each pixel nearest the curve, stepping along x where the curve is flat and along y
+/// where it is steep. Angles as FillPie takes them.
+void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
+
 } // namespace vplat

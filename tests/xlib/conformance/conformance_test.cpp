@@ -36,8 +36,10 @@ constexpr const char* qtWide = "wide arcs go through Qt's rasteriser; edge pixel
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
 constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs are stroked by Qt one pixel wide; the X server steps its own zero-width arc algorithm.
-constexpr const char* qtArc = "thin arcs go through Qt's rasteriser; the X server steps its own arc algorithm";
+// Thin arcs take the pixel nearest the ellipse column by column and row by row; the X server's
+// incremental arc stepping picks differently at a few pixels where the flat and steep parts meet and
+// at the ends of partial arcs.
+constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
 
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
@@ -49,7 +51,7 @@ const std::map<std::string, t_Floor> floors = {
     {"wide dashed lines", {99.7, dashJoints}},
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
-    {"thin arcs", {99.2, qtArc}},
+    {"thin arcs", {99.9, thinArc}},
     {"wide arcs", {99.5, qtWide}},
     {"filled arcs", {100, nullptr}},
     {"copy areas", {100, nullptr}},
