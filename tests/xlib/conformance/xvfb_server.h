@@ -1,5 +1,5 @@
-// A private X server for the conformance test: started on the first free display from :90 on, without
-// TCP, and stopped when the object goes.
+// A private X server for the conformance test and the drawing benchmark: Xvfb picks a free display
+// itself (so parallel runs never share one), without TCP, and is stopped when the object goes.
 #pragma once
 
 #include <string>
@@ -16,8 +16,6 @@ public:
     const std::string& DisplayName() const { return m_display; }
 
 private:
-    bool Start(int number);
-
     pid_t m_pid = -1;
     std::string m_display;
 };
