@@ -267,6 +267,12 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
         return ThinArc(writer, box, angle1, angle2);
     }
+    if (m_state.pen.dash == e_Dash::Solid) {
+        t_Coverage coverage(m_image->rect());
+        WideArc(coverage, box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
+        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+        return coverage.Store(writer);
+    }
     t_LinePen pen = m_state.pen;
     if (pen.width == 0)
         m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide

@@ -149,16 +149,14 @@ int SliceSide(double u, double v, double start, double extent) {
     return rel < extent ? 1 : -1;
 }
 
-// A point on a bounding ray belongs to the slice when the inside lies to its right, or just below it
-// where the ray is horizontal.
-bool InSlice(double u, double v, double start, double extent) {
+} // namespace
+
+bool InSkewedSlice(double u, double v, double start, double extent) {
     const int side = SliceSide(u, v, start, extent);
     if (side != 0)
         return side > 0;
     return SliceSide(u + 1e-6, v - 1e-12, start, extent) > 0;
 }
-
-} // namespace
 
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     if (angle2 == 0 || box.width() < 1 || box.height() < 1)
@@ -182,7 +180,7 @@ void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
             const long long s = u2 * u2 * h * h + v2 * v2 * w * w;
             if (s > limit || (s == limit && !(u2 < 0 || (u2 == 0 && v2 > 0))))
                 continue;
-            if (whole || InSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent))
+            if (whole || InSkewedSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent))
                 writer.Plot(x, y);
         }
     }

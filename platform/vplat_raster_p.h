@@ -49,6 +49,11 @@ void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint f
 /// inclusive.
 void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
 
+/// Whether (u, v) (y upwards) lies in the slice of skewed angles from `start` over `extent` degrees
+/// (extent >= 0); a point on a bounding ray belongs when the inside lies to its right, or below it
+/// where the ray is horizontal.
+bool InSkewedSlice(double u, double v, double start, double extent);
+
 /// Fills the pie slice of the ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's
 /// skewed coordinates; an extent of 360 degrees or more is the whole ellipse, 0 is nothing.
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);

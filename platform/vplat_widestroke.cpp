@@ -1,5 +1,7 @@
 #include "vplat_widestroke_p.h"
 
+#include "vplat_raster_p.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -170,6 +172,60 @@ void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int c
             phase = std::fmod(phase + run, period);
         }
     }
+}
+
+namespace {
+
+// The point of the ellipse at a skewed angle in degrees.
+QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
+    const double radians = degrees * M_PI / 180.0;
+    return QPointF(centre.x() + rx * std::cos(radians), centre.y() - ry * std::sin(radians));
+}
+
+void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap) {
+    const double half = width / 2;
+    if (cap == Qt::RoundCap)
+        return coverage.FillDisc(at, width);
+    if (cap != Qt::SquareCap)
+        return;
+    const QPointF square[4] = {at + QPointF(-half, -half), at + QPointF(half, -half), at + QPointF(half, half),
+                               at + QPointF(-half, half)};
+    coverage.FillConvex(square, 4);
+}
+
+bool InsideEllipse(double dx, double dy, double rx, double ry) {
+    if (rx <= 0 || ry <= 0)
+        return false;
+    const double s = dx * dx / (rx * rx) + dy * dy / (ry * ry);
+    return s < 1 || (s == 1 && (dx < 0 || (dx == 0 && dy < 0)));
+}
+
+} // namespace
+
+void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap) {
+    const double rx = box.width() / 2.0, ry = box.height() / 2.0, half = width / 2.0;
+    const QPointF centre(box.x() + rx, box.y() + ry);
+    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    if (angle2 == 0)
+        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    if (extent < 0) {
+        start += extent;
+        extent = -extent;
+    }
+    const double ox = rx + half, oy = ry + half;
+    for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
+        for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
+            const double dx = x - centre.x(), dy = y - centre.y();
+            if (!InsideEllipse(dx, dy, ox, oy) || InsideEllipse(dx, dy, rx - half, ry - half))
+                continue;
+            if (whole || InSkewedSlice(rx > 0 ? dx / rx : dx, ry > 0 ? -dy / ry : -dy, start, extent))
+                coverage.Cover(x, x, y);
+        }
+    if (whole)
+        return;
+    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
+    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap);
 }
 
 void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,

@@ -28,10 +28,10 @@ struct t_Floor {
     const char* reason;
 };
 
-// Wide arcs are stroked by Qt's rasteriser as coverage masks: the X server builds them from its own
-// edge polygons, whose boundary pixels fall differently. (Wide lines are rasterised by this layer like
-// the X server.)
-constexpr const char* qtWide = "wide arcs go through Qt's rasteriser; edge pixels differ from the X server's";
+// Wide arcs are filled here as the band between the ellipses half the line width outside and inside
+// the arc; the X server traces the true offset curves of an ellipse, which differ from that band by a
+// pixel here and there on strongly elliptical arcs and at the caps.
+constexpr const char* wideArc = "wide arcs use the band between two ellipses; the X server traces offset curves";
 // Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
@@ -52,7 +52,7 @@ const std::map<std::string, t_Floor> floors = {
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
     {"thin arcs", {99.9, thinArc}},
-    {"wide arcs", {99.5, qtWide}},
+    {"wide arcs", {99.85, wideArc}},
     {"filled arcs", {100, nullptr}},
     {"copy areas", {100, nullptr}},
     {"functions", {100, nullptr}},
