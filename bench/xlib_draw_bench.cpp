@@ -30,8 +30,7 @@ void BM_Layer_Lines(benchmark::State& state) {
     for (auto _ : state)
         for (int i = 0; i < lineCount; ++i) {
             XSetForeground(nullptr, layer.gc, ColorOf(i));
-            XDrawLine(nullptr, layer.pixmap, layer.gc, i % 1024, (i * 7) % 768, (i * 13) % 1024,
-                      (i * 3) % 768);
+            XDrawLine(nullptr, layer.pixmap, layer.gc, i % 1024, (i * 7) % 768, (i * 13) % 1024, (i * 3) % 768);
         }
 }
 BENCHMARK(BM_Layer_Lines)->Unit(benchmark::kMillisecond);
@@ -70,8 +69,7 @@ void BM_Layer_Strings(benchmark::State& state) {
     t_Layer layer;
     for (auto _ : state)
         for (int i = 0; i < stringCount; ++i)
-            XDrawString(nullptr, layer.pixmap, layer.gc, (i * 37) % 900, 20 + (i * 17) % 740, "Hello, world",
-                        12);
+            XDrawString(nullptr, layer.pixmap, layer.gc, (i * 37) % 900, 20 + (i * 17) % 740, "Hello, world", 12);
 }
 BENCHMARK(BM_Layer_Strings)->Unit(benchmark::kMillisecond);
 
@@ -111,18 +109,10 @@ template <void (*Phase)(int)> void Xlib(benchmark::State& state, int count) {
         Phase(count);
 }
 
-void BM_Xlib_Lines(benchmark::State& state) {
-    Xlib<xlib_reference::Lines>(state, lineCount);
-}
-void BM_Xlib_Rectangles(benchmark::State& state) {
-    Xlib<xlib_reference::Rectangles>(state, rectCount);
-}
-void BM_Xlib_Strings(benchmark::State& state) {
-    Xlib<xlib_reference::Strings>(state, stringCount);
-}
-void BM_Xlib_Copies(benchmark::State& state) {
-    Xlib<xlib_reference::Copies>(state, copyCount);
-}
+void BM_Xlib_Lines(benchmark::State& state) { Xlib<xlib_reference::Lines>(state, lineCount); }
+void BM_Xlib_Rectangles(benchmark::State& state) { Xlib<xlib_reference::Rectangles>(state, rectCount); }
+void BM_Xlib_Strings(benchmark::State& state) { Xlib<xlib_reference::Strings>(state, stringCount); }
+void BM_Xlib_Copies(benchmark::State& state) { Xlib<xlib_reference::Copies>(state, copyCount); }
 
 } // namespace
 

@@ -36,10 +36,9 @@ template <class F> bool Bind(void* library, F& function, const char* name) {
 bool Load(t_Xlib& x) {
     x.library = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND);
     return x.library && Bind(x.library, x.openDisplay, "XOpenDisplay") &&
-           Bind(x.library, x.closeDisplay, "XCloseDisplay") &&
-           Bind(x.library, x.createPixmap, "XCreatePixmap") && Bind(x.library, x.createGC, "XCreateGC") &&
-           Bind(x.library, x.setForeground, "XSetForeground") && Bind(x.library, x.drawLine, "XDrawLine") &&
-           Bind(x.library, x.fillRectangle, "XFillRectangle") &&
+           Bind(x.library, x.closeDisplay, "XCloseDisplay") && Bind(x.library, x.createPixmap, "XCreatePixmap") &&
+           Bind(x.library, x.createGC, "XCreateGC") && Bind(x.library, x.setForeground, "XSetForeground") &&
+           Bind(x.library, x.drawLine, "XDrawLine") && Bind(x.library, x.fillRectangle, "XFillRectangle") &&
            Bind(x.library, x.drawString, "XDrawString") && Bind(x.library, x.copyArea, "XCopyArea") &&
            Bind(x.library, x.sync, "XSync") && Bind(x.library, x.loadQueryFont, "XLoadQueryFont") &&
            Bind(x.library, x.setFont, "XSetFont");
@@ -55,17 +54,21 @@ GC gc = nullptr;
 
 bool Open() {
     server = new t_XvfbServer;
-    if (server->DisplayName().empty() || !Load(xlib)) return false;
+    if (server->DisplayName().empty() || !Load(xlib))
+        return false;
     display = xlib.openDisplay(server->DisplayName().c_str());
-    if (!display) return false;
+    if (!display)
+        return false;
     pixmap = xlib.createPixmap(display, DefaultRootWindow(display), 1024, 768, 24);
     gc = xlib.createGC(display, pixmap, 0, nullptr);
-    if (XFontStruct* font = xlib.loadQueryFont(display, "fixed")) xlib.setFont(display, gc, font->fid);
+    if (XFontStruct* font = xlib.loadQueryFont(display, "fixed"))
+        xlib.setFont(display, gc, font->fid);
     return true;
 }
 
 void Close() {
-    if (display) xlib.closeDisplay(display);
+    if (display)
+        xlib.closeDisplay(display);
     display = nullptr;
     delete server;
     server = nullptr;

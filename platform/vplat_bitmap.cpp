@@ -22,8 +22,10 @@ bool XBitmapBit(const char* data, int width, int x, int y) {
 } // namespace
 
 QImage* CreateBitmap(int width, int height, int depth) {
-    if (width < 1 || height < 1) return nullptr;
-    if (depth != 1) return Checked(std::make_unique<QImage>(width, height, QImage::Format_RGB32));
+    if (width < 1 || height < 1)
+        return nullptr;
+    if (depth != 1)
+        return Checked(std::make_unique<QImage>(width, height, QImage::Format_RGB32));
     auto image = std::make_unique<QImage>(width, height, QImage::Format_Mono);
     image->setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
     return Checked(std::move(image));
@@ -57,15 +59,19 @@ QImage* CreateMeasureImage() {
 }
 
 std::uint32_t PixelAt(const QImage& image, int x, int y) {
-    if (!image.valid(x, y)) return 0;
-    if (image.depth() == 1) return image.pixelIndex(x, y);
+    if (!image.valid(x, y))
+        return 0;
+    if (image.depth() == 1)
+        return image.pixelIndex(x, y);
     const QRgb rgb = image.pixel(x, y);
     return qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16);
 }
 
 void SetPixelAt(QImage& image, int x, int y, std::uint32_t pixel) {
-    if (!image.valid(x, y)) return;
-    if (image.depth() == 1) return image.setPixel(x, y, pixel & 1);
+    if (!image.valid(x, y))
+        return;
+    if (image.depth() == 1)
+        return image.setPixel(x, y, pixel & 1);
     image.setPixel(x, y, qRgb(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF));
 }
 

@@ -40,7 +40,8 @@ constexpr QPainter::CompositionMode compositionModes[16] = {
 // A QPainter pen for wide lines and arcs; Qt counts dash lengths in pen widths.
 QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
     QPen qpen(color, std::max(pen.width, 0), Qt::SolidLine, pen.cap, pen.join);
-    if (pen.width == 0) qpen.setCosmetic(true);
+    if (pen.width == 0)
+        qpen.setCosmetic(true);
     if (pen.dash != e_Dash::Solid) {
         const qreal unit = std::max(pen.width, 1);
         const qreal length = std::max(pen.dashLength, 1) / unit;
@@ -54,7 +55,8 @@ QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
 bool RepeatSafe(int function) {
     for (std::uint32_t s : {0U, ~0U})
         for (std::uint32_t d : {0U, ~0U})
-            if (RasterOp(function, s, RasterOp(function, s, d)) != RasterOp(function, s, d)) return false;
+            if (RasterOp(function, s, RasterOp(function, s, d)) != RasterOp(function, s, d))
+                return false;
     return true;
 }
 
@@ -83,14 +85,17 @@ t_DrawContext::t_DrawContext(QPainter* painter) : m_painter(painter) {}
 t_DrawContext::~t_DrawContext() = default;
 
 bool t_DrawContext::Begin() {
-    if (m_nesting > 0) return ++m_nesting, true;
+    if (m_nesting > 0)
+        return ++m_nesting, true;
     const bool usable = (m_image && !m_image->isNull()) || (m_painter && m_painter->isActive());
-    if (usable) ++m_nesting;
+    if (usable)
+        ++m_nesting;
     return usable;
 }
 
 void t_DrawContext::End() {
-    if (m_nesting > 0) --m_nesting;
+    if (m_nesting > 0)
+        --m_nesting;
 }
 
 int t_DrawContext::SaveState() {
@@ -99,13 +104,15 @@ int t_DrawContext::SaveState() {
 }
 
 void t_DrawContext::RestoreState(int id) {
-    if (id < 1 || id > static_cast<int>(m_saved.size())) return;
+    if (id < 1 || id > static_cast<int>(m_saved.size()))
+        return;
     m_state = m_saved[id - 1];
     m_saved.resize(id - 1);
 }
 
 std::uint32_t t_DrawContext::Stored(std::uint32_t pixel) const {
-    if (m_image && m_image->depth() == 1) return pixel & 1;
+    if (m_image && m_image->depth() == 1)
+        return pixel & 1;
     return qRgb(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF);
 }
 
@@ -126,7 +133,8 @@ void t_DrawContext::PaintOnPainter(const std::function<void(QPainter&)>& paint, 
 void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
                                   const std::function<void(QPainter&)>& paint) {
     const QRect area = bounds.intersected(m_image->rect());
-    if (area.isEmpty()) return;
+    if (area.isEmpty())
+        return;
     QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
@@ -140,7 +148,8 @@ void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32
     for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(row[x]) >= 128) writer.Plot(area.x() + x, area.y() + y);
+            if (qAlpha(row[x]) >= 128)
+                writer.Plot(area.x() + x, area.y() + y);
     }
 }
 
@@ -164,7 +173,8 @@ void t_DrawContext::StrokeThin(const QPoint* points, int count, bool closedSkip)
     t_PixelWriter offWriter(*m_image, m_state.function, Stored(m_state.background));
     t_PixelWriter* off = pen.dash == e_Dash::Double ? &offWriter : nullptr;
     t_DashState dash{pen.dash == e_Dash::Solid ? 0 : std::max(pen.dashLength, 1), 0};
-    if (dash.length > 0) dash.position = pen.dashOffset % (2 * dash.length);
+    if (dash.length > 0)
+        dash.position = pen.dashOffset % (2 * dash.length);
     for (int i = 0; i + 1 < count; ++i) {
         const bool last = i + 2 == count;
         ThinLine(on, off, dash, points[i], points[i + 1], last && pen.drawLast && !closedSkip);
@@ -182,7 +192,8 @@ void t_DrawContext::StrokeWide(const QPainterPath& path) {
             p.strokePath(path, QtPen(pen, Qt::white, offDashes));
         };
     };
-    if (pen.dash == e_Dash::Double) CoverAndStore(bounds, m_state.function, m_state.background, stroke(true));
+    if (pen.dash == e_Dash::Double)
+        CoverAndStore(bounds, m_state.function, m_state.background, stroke(true));
     CoverAndStore(bounds, m_state.function, m_state.foreground, stroke(false));
 }
 
@@ -209,18 +220,23 @@ void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
 }
 
 void t_DrawContext::Polyline(const QPoint* points, int count) {
-    if (!points || count < 2) return;
+    if (!points || count < 2)
+        return;
     QPainterPath path(points[0]);
     for (int i = 1; i < count; ++i)
         path.lineTo(points[i]);
-    if (m_painter) return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
-    if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid) return StrokeDashedWide(points, count);
-    if (m_state.pen.width > 0) return StrokeSolidWide(points, count);
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
+        return StrokeDashedWide(points, count);
+    if (m_state.pen.width > 0)
+        return StrokeSolidWide(points, count);
     StrokeThin(points, count, count > 2 && points[0] == points[count - 1]);
 }
 
 void t_DrawContext::Polygon(const QPoint* points, int count) {
-    if (!points || count < 3) return;
+    if (!points || count < 3)
+        return;
     if (m_painter) {
         const QPolygon polygon(QList<QPoint>(points, points + count));
         return PaintOnPainter([&](QPainter& p) { p.drawPolygon(polygon, Qt::OddEvenFill); }, true);
@@ -230,7 +246,8 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
 }
 
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
-    if (box.width() < 0 || box.height() < 0) return;
+    if (box.width() < 0 || box.height() < 0)
+        return;
     if (angle2 == 0) {
         // What an X server draws for an empty extent: the start point of a thin arc, a dot for a
         // wide arc with round or projecting caps, nothing with butt caps.
@@ -238,12 +255,14 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
             QPainterPath start;
             start.arcMoveTo(QRectF(box), angle1 / 64.0);
             const QPoint p = start.currentPosition().toPoint();
-            if (m_state.pen.width == 0) return SetPixel(p);
+            if (m_state.pen.width == 0)
+                return SetPixel(p);
         }
         return;
     }
     const QPainterPath path = ArcPath(box, angle1, angle2, false);
-    if (m_painter) return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
     if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
         return ThinArc(writer, box, angle1, angle2);
@@ -255,13 +274,15 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
         return coverage.Store(writer);
     }
     t_LinePen pen = m_state.pen;
-    if (pen.width == 0) m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
+    if (pen.width == 0)
+        m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
     StrokeWide(path);
     m_state.pen = pen;
 }
 
 void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
-    if (angle2 == 0 || box.width() < 1 || box.height() < 1) return;
+    if (angle2 == 0 || box.width() < 1 || box.height() < 1)
+        return;
     if (m_painter) {
         const QPainterPath path = ArcPath(box, angle1, angle2, true);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
@@ -271,16 +292,20 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
 }
 
 void t_DrawContext::FillRect(const QRect& rect) {
-    if (rect.isEmpty()) return;
-    if (m_painter) return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
+    if (rect.isEmpty())
+        return;
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         writer.Span(rect.left(), rect.right(), y);
 }
 
 void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) {
-    if (m_painter) return TextOnPainter(origin, text, imageText);
-    if (!m_glyphs) m_glyphs = std::make_unique<t_GlyphCache>();
+    if (m_painter)
+        return TextOnPainter(origin, text, imageText);
+    if (!m_glyphs)
+        m_glyphs = std::make_unique<t_GlyphCache>();
     m_glyphs->UseFont(m_state.font);
     const int advance = m_glyphs->Advance(text);
     const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
@@ -291,7 +316,8 @@ void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) 
     }
     const int function = imageText ? 3 : m_state.function;
     t_PixelWriter writer(*m_image, function, Stored(m_state.foreground));
-    if (RepeatSafe(function)) return m_glyphs->Plot(writer, origin, text);
+    if (RepeatSafe(function))
+        return m_glyphs->Plot(writer, origin, text);
     // The ink of the whole string is one union, so overlapping glyphs store each pixel once.
     const int reach = m_glyphs->MaxWidth();
     t_Coverage ink(box.adjusted(-reach, -1, reach, 1).intersected(m_image->rect()));
@@ -303,13 +329,14 @@ void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool image
     QFont font = m_state.font;
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text),
-                    metrics.height());
+    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
     const int saved = m_state.function;
-    if (imageText) m_state.function = 3;
+    if (imageText)
+        m_state.function = 3;
     PaintOnPainter(
         [&](QPainter& p) {
-            if (imageText) p.fillRect(box, ColorOfPixel(m_state.background));
+            if (imageText)
+                p.fillRect(box, ColorOfPixel(m_state.background));
             p.setPen(ColorOfPixel(m_state.foreground));
             p.setFont(font);
             p.drawText(origin, text);
@@ -327,9 +354,8 @@ QSize t_DrawContext::MeasureText(const QString& text) const {
 void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
     const QRect target = QRect(to, area.size()).intersected(m_image->rect());
     for (int y = target.top(); y <= target.bottom(); ++y) {
-        const auto* from =
-            reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
-            (area.left() + target.left() - to.x());
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
+                           (area.left() + target.left() - to.x());
         auto* into = reinterpret_cast<std::uint32_t*>(m_image->scanLine(y)) + target.left();
         if ((function & 15) == 3) {
             std::copy(from, from + target.width(), into);
@@ -342,7 +368,8 @@ void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to,
 
 void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& sourceRect, int function) {
     QRect from = sourceRect.intersected(source.rect());
-    if (from.isEmpty()) return;
+    if (from.isEmpty())
+        return;
     QPoint to = destination + (from.topLeft() - sourceRect.topLeft());
     if (m_painter) {
         const int saved = m_state.function;
@@ -358,7 +385,8 @@ void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& 
     QImage block = source.copy(from);
     if (block.format() != m_image->format())
         block = block.convertToFormat(m_image->format(), m_image->colorTable());
-    if (m_image->depth() != 1) return BlitRows(block, block.rect(), to, function);
+    if (m_image->depth() != 1)
+        return BlitRows(block, block.rect(), to, function);
     t_PixelWriter writer(*m_image, function, 0);
     for (int y = 0; y < block.height(); ++y)
         for (int x = 0; x < block.width(); ++x) {

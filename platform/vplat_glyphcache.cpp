@@ -9,7 +9,8 @@
 namespace vplat {
 
 void t_GlyphCache::UseFont(const QFont& font) {
-    if (m_valid && font == m_requested) return;
+    if (m_valid && font == m_requested)
+        return;
     m_requested = font;
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
@@ -23,7 +24,8 @@ void t_GlyphCache::UseFont(const QFont& font) {
 
 const t_GlyphCache::t_Glyph& t_GlyphCache::GlyphOf(QChar c) {
     const auto found = m_glyphs.find(c.unicode());
-    if (found != m_glyphs.end()) return found->second;
+    if (found != m_glyphs.end())
+        return found->second;
     const QFontMetrics metrics(m_font);
     t_Glyph glyph;
     glyph.advance = metrics.horizontalAdvance(c);
@@ -39,7 +41,8 @@ const t_GlyphCache::t_Glyph& t_GlyphCache::GlyphOf(QChar c) {
     }
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(mask.pixel(x, y)) >= 128) glyph.ink.emplace_back(x - pad, y - metrics.ascent() - 1);
+            if (qAlpha(mask.pixel(x, y)) >= 128)
+                glyph.ink.emplace_back(x - pad, y - metrics.ascent() - 1);
     return m_glyphs.emplace(c.unicode(), std::move(glyph)).first->second;
 }
 

@@ -36,14 +36,14 @@ struct t_DashState {
     int position = 0;
     bool On() const { return length == 0 || (position / length) % 2 == 0; }
     void Step() {
-        if (length > 0) position = (position + 1) % (2 * length);
+        if (length > 0)
+            position = (position + 1) % (2 * length);
     }
 };
 
 /// A thin line by the X server's Bresenham rule; `drawLast` plots the end
 /// point. `off` (may be null) receives the pixels of the off dashes.
-void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to,
-              bool drawLast);
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast);
 
 /// Fills an even-odd polygon: a pixel is inside when its point lies inside, left and top edges
 /// inclusive.

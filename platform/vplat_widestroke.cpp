@@ -37,23 +37,26 @@ double Cross(QPointF a, QPointF b) {
 // Miters longer than this many half widths (an angle under 11 degrees) become bevels.
 constexpr double miterLimit = 10.43;
 
-void Join(t_Coverage& coverage, QPointF before, QPointF at, QPointF after, double width,
-          Qt::PenJoinStyle join) {
-    if (join == Qt::RoundJoin) return coverage.FillDisc(at, width);
+void Join(t_Coverage& coverage, QPointF before, QPointF at, QPointF after, double width, Qt::PenJoinStyle join) {
+    if (join == Qt::RoundJoin)
+        return coverage.FillDisc(at, width);
     const double half = width / 2;
     const QPointF n1 = Normal(before, at, half), n2 = Normal(at, after, half);
     // The outer side is opposite the turn.
     const double turn = Cross(at - before, after - at);
-    if (turn == 0) return;
+    if (turn == 0)
+        return;
     const QPointF o1 = turn > 0 ? at - n1 : at + n1;
     const QPointF o2 = turn > 0 ? at - n2 : at + n2;
     const QPointF bevel[3] = {at, o1, o2};
     coverage.FillConvex(bevel, 3);
-    if (join != Qt::MiterJoin) return;
+    if (join != Qt::MiterJoin)
+        return;
     const QPointF d1 = Direction(before, at, 1), d2 = Direction(at, after, 1);
     const double cosine = std::clamp(-(d1.x() * d2.x() + d1.y() * d2.y()), -1.0, 1.0);
     const double halfAngle = std::acos(cosine) / 2;
-    if (std::sin(halfAngle) < 1 / miterLimit) return;
+    if (std::sin(halfAngle) < 1 / miterLimit)
+        return;
     const double t = Cross(o2 - o1, d2) / Cross(d1, d2);
     const QPointF tip = o1 + d1 * t;
     const QPointF miter[4] = {at, o1, tip, o2};
@@ -63,11 +66,11 @@ void Join(t_Coverage& coverage, QPointF before, QPointF at, QPointF after, doubl
 } // namespace
 
 t_Coverage::t_Coverage(const QRect& area)
-    : m_area(area), m_bits(static_cast<std::size_t>(std::max(area.width(), 0)) * std::max(area.height(), 0)) {
-}
+    : m_area(area), m_bits(static_cast<std::size_t>(std::max(area.width(), 0)) * std::max(area.height(), 0)) {}
 
 void t_Coverage::Cover(int x1, int x2, int y) {
-    if (y < m_area.top() || y > m_area.bottom()) return;
+    if (y < m_area.top() || y > m_area.bottom())
+        return;
     x1 = std::max(x1, m_area.left());
     x2 = std::min(x2, m_area.right());
     for (int x = x1; x <= x2; ++x)
@@ -85,13 +88,17 @@ void t_Coverage::FillConvex(const QPointF* points, int count) {
         crossings.clear();
         for (int i = 0; i < count; ++i) {
             QPointF a = points[i], b = points[(i + 1) % count];
-            if (a.y() == b.y()) continue;
-            if (a.y() > b.y()) std::swap(a, b);
-            if (y < Snapped(a.y()) || y >= Snapped(b.y())) continue;
+            if (a.y() == b.y())
+                continue;
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (y < Snapped(a.y()) || y >= Snapped(b.y()))
+                continue;
             crossings.push_back(a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
         }
         std::sort(crossings.begin(), crossings.end());
-        if (crossings.size() >= 2) Cover(Ceil(crossings.front()), Ceil(crossings.back()) - 1, y);
+        if (crossings.size() >= 2)
+            Cover(Ceil(crossings.front()), Ceil(crossings.back()) - 1, y);
     }
 }
 
@@ -101,7 +108,8 @@ void t_Coverage::FillDisc(QPointF centre, double diameter) {
         for (int x = Ceil(centre.x() - r); x <= centre.x() + r; ++x) {
             const double dx = x - centre.x(), dy = y - centre.y();
             const double s = dx * dx + dy * dy;
-            if (s < r * r || (s == r * r && (dx < 0 || (dx == 0 && dy < 0)))) Cover(x, x, y);
+            if (s < r * r || (s == r * r && (dx < 0 || (dx == 0 && dy < 0))))
+                Cover(x, x, y);
         }
 }
 
@@ -124,8 +132,10 @@ void Piece(t_Coverage& coverage, QPointF a, QPointF b, double width, Qt::PenCapS
     const QPointF n = Normal(a, b, half);
     const QPointF quad[4] = {start + n, end + n, end - n, start - n};
     coverage.FillConvex(quad, 4);
-    if (startCap == Qt::RoundCap) coverage.FillDisc(a, width);
-    if (endCap == Qt::RoundCap) coverage.FillDisc(b, width);
+    if (startCap == Qt::RoundCap)
+        coverage.FillDisc(a, width);
+    if (endCap == Qt::RoundCap)
+        coverage.FillDisc(b, width);
 }
 
 } // namespace
@@ -137,10 +147,12 @@ void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int c
     for (int i = 0; i + 1 < count; ++i) {
         const QPointF a = points[i], b = points[i + 1];
         const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length == 0) continue;
+        if (length == 0)
+            continue;
         if (i > 0 && points[i - 1] != points[i]) {
             t_Coverage* target = phase < dashLength ? &on : off;
-            if (target) Join(*target, points[i - 1], a, b, width, join);
+            if (target)
+                Join(*target, points[i - 1], a, b, width, join);
         }
         double t = 0;
         while (t < length) {
@@ -172,15 +184,18 @@ QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
 
 void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap) {
     const double half = width / 2;
-    if (cap == Qt::RoundCap) return coverage.FillDisc(at, width);
-    if (cap != Qt::SquareCap) return;
-    const QPointF square[4] = {at + QPointF(-half, -half), at + QPointF(half, -half),
-                               at + QPointF(half, half), at + QPointF(-half, half)};
+    if (cap == Qt::RoundCap)
+        return coverage.FillDisc(at, width);
+    if (cap != Qt::SquareCap)
+        return;
+    const QPointF square[4] = {at + QPointF(-half, -half), at + QPointF(half, -half), at + QPointF(half, half),
+                               at + QPointF(-half, half)};
     coverage.FillConvex(square, 4);
 }
 
 bool InsideEllipse(double dx, double dy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0) return false;
+    if (rx <= 0 || ry <= 0)
+        return false;
     const double s = dx * dx / (rx * rx) + dy * dy / (ry * ry);
     return s < 1 || (s == 1 && (dx < 0 || (dx == 0 && dy < 0)));
 }
@@ -191,7 +206,8 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
     const double rx = box.width() / 2.0, ry = box.height() / 2.0, half = width / 2.0;
     const QPointF centre(box.x() + rx, box.y() + ry);
     double start = angle1 / 64.0, extent = angle2 / 64.0;
-    if (angle2 == 0) return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
+    if (angle2 == 0)
+        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
     const bool whole = std::abs(angle2) >= 360 * 64;
     if (extent < 0) {
         start += extent;
@@ -201,11 +217,13 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
     for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
         for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
             const double dx = x - centre.x(), dy = y - centre.y();
-            if (!InsideEllipse(dx, dy, ox, oy) || InsideEllipse(dx, dy, rx - half, ry - half)) continue;
+            if (!InsideEllipse(dx, dy, ox, oy) || InsideEllipse(dx, dy, rx - half, ry - half))
+                continue;
             if (whole || InSkewedSlice(rx > 0 ? dx / rx : dx, ry > 0 ? -dy / ry : -dy, start, extent))
                 coverage.Cover(x, x, y);
         }
-    if (whole) return;
+    if (whole)
+        return;
     Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
     Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap);
 }
@@ -228,15 +246,19 @@ void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width
         }
         const bool first = i == 0 && !closed, last = i + 2 == count && !closed;
         if (cap == Qt::SquareCap) {
-            if (first) a -= Direction(a, b, half);
-            if (last) b += Direction(points[i], b, half);
+            if (first)
+                a -= Direction(a, b, half);
+            if (last)
+                b += Direction(points[i], b, half);
         }
         const QPointF n = Normal(a, b, half);
         const QPointF quad[4] = {a + n, b + n, b - n, a - n};
         coverage.FillConvex(quad, 4);
         if (cap == Qt::RoundCap) {
-            if (first) coverage.FillDisc(a, width);
-            if (last) coverage.FillDisc(b, width);
+            if (first)
+                coverage.FillDisc(a, width);
+            if (last)
+                coverage.FillDisc(b, width);
         }
     }
     for (int i = 1; i + 1 < count; ++i)

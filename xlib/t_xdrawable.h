@@ -65,7 +65,7 @@ private:
     void* m_handle = nullptr;
     int m_kind = kindNone;
     QPointer<QWidget> m_widget;
-    t_XGContext* m_firstGC = nullptr; // owned list, in creation order
+    t_XGContext* m_firstGC = nullptr;  // owned list, in creation order
     t_XGContext* m_lastGC = nullptr;
     t_XGContext* m_defaultGC = nullptr; // one of the owned GCs
     t_XGContext* m_currentGC = nullptr; // may belong to another drawable

@@ -16,14 +16,16 @@ t_XFont::t_XFont() {
 
 t_XFont::~t_XFont() {
     UnregisterObject(this);
-    if (ownerGC && ownerGC->font == this) ownerGC->font = nullptr;
+    if (ownerGC && ownerGC->font == this)
+        ownerGC->font = nullptr;
 }
 
 void t_XFont::SetFont(const QFont* font) {
     m_font = font ? std::make_unique<QFont>(*font) : nullptr;
     m_record = XFontStruct{};
     m_record.fid = this;
-    if (!m_font) return;
+    if (!m_font)
+        return;
     const QFontMetrics metrics = MeasureFont(*m_font);
     m_record.ascent = metrics.ascent();
     m_record.descent = metrics.descent();

@@ -18,7 +18,8 @@ t_XGContext::t_XGContext() : values(DefaultValues()) {
 
 t_XGContext::~t_XGContext() {
     UnregisterObject(this);
-    if (owner) owner->DetachGC(this, false);
+    if (owner)
+        owner->DetachGC(this, false);
     // Copy first: ForgetGC makes a drawable leave the list being walked.
     const std::vector<t_XDrawable*> users = m_users;
     for (t_XDrawable* user : users)
@@ -69,13 +70,16 @@ void t_XGContext::CopyValues(unsigned long mask, const XGCValues& from, XGCValue
 }
 
 void t_XGContext::MarkUsersDirty() {
-    if (owner && owner->CurrentGC() == this) owner->MarkDirty();
+    if (owner && owner->CurrentGC() == this)
+        owner->MarkDirty();
     for (t_XDrawable* user : m_users)
-        if (user->CurrentGC() == this) user->MarkDirty();
+        if (user->CurrentGC() == this)
+            user->MarkDirty();
 }
 
 void t_XGContext::AddUser(t_XDrawable* drawable) {
-    if (std::find(m_users.begin(), m_users.end(), drawable) == m_users.end()) m_users.push_back(drawable);
+    if (std::find(m_users.begin(), m_users.end(), drawable) == m_users.end())
+        m_users.push_back(drawable);
 }
 
 void t_XGContext::RemoveUser(t_XDrawable* drawable) {

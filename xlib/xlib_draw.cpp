@@ -16,9 +16,11 @@ namespace {
 template <class Paint> int Draw(Drawable d, GC gc, unsigned long mask, Paint paint) {
     t_XDrawable* drawable = LiveDrawable(d);
     t_XGContext* context = LiveGC(gc);
-    if (!drawable || (gc && !context)) return 0;
+    if (!drawable || (gc && !context))
+        return 0;
     vplat::t_DrawContext* dc = drawable->BeginDraw(mask, context);
-    if (!dc) return 0;
+    if (!dc)
+        return 0;
     paint(*dc);
     drawable->EndDraw();
     return 1;
@@ -74,7 +76,8 @@ int XDrawPoint(Display*, Drawable d, GC gc, int x, int y) {
 }
 
 int XDrawPoints(Display*, Drawable d, GC gc, XPoint* points, int n, int mode) {
-    if (!points || n < 1) return 0;
+    if (!points || n < 1)
+        return 0;
     const t_Points absolute(points, n, mode);
     return Draw(d, gc, pointMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i)
@@ -90,13 +93,15 @@ int XDrawLine(Display*, Drawable d, GC gc, int x1, int y1, int x2, int y2) {
 }
 
 int XDrawLines(Display*, Drawable d, GC gc, XPoint* points, int n, int mode) {
-    if (!points || n < 2) return 0;
+    if (!points || n < 2)
+        return 0;
     const t_Points absolute(points, n, mode);
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) { dc.Polyline(absolute.Data(), n); });
 }
 
 int XDrawSegments(Display*, Drawable d, GC gc, XSegment* segments, int n) {
-    if (!segments || n < 1) return 0;
+    if (!segments || n < 1)
+        return 0;
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i) {
             dc.MoveTo(QPoint(segments[i].x1, segments[i].y1));
@@ -112,20 +117,21 @@ int XDrawRectangle(Display*, Drawable d, GC gc, int x, int y, unsigned int w, un
 }
 
 int XDrawRectangles(Display*, Drawable d, GC gc, XRectangle* rects, int n) {
-    if (!rects || n < 1) return 0;
+    if (!rects || n < 1)
+        return 0;
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i)
             Rectangle(dc, rects[i].x, rects[i].y, rects[i].width, rects[i].height);
     });
 }
 
-int XDrawArc(Display*, Drawable d, GC gc, int x, int y, unsigned int w, unsigned int h, int angle1,
-             int angle2) {
+int XDrawArc(Display*, Drawable d, GC gc, int x, int y, unsigned int w, unsigned int h, int angle1, int angle2) {
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) { dc.Arc(Box(x, y, w, h), angle1, angle2); });
 }
 
 int XDrawArcs(Display*, Drawable d, GC gc, XArc* arcs, int n) {
-    if (!arcs || n < 1) return 0;
+    if (!arcs || n < 1)
+        return 0;
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i)
             dc.Arc(Box(arcs[i].x, arcs[i].y, arcs[i].width, arcs[i].height), arcs[i].angle1, arcs[i].angle2);
@@ -137,7 +143,8 @@ int XFillRectangle(Display*, Drawable d, GC gc, int x, int y, unsigned int w, un
 }
 
 int XFillRectangles(Display*, Drawable d, GC gc, XRectangle* rects, int n) {
-    if (!rects || n < 1) return 0;
+    if (!rects || n < 1)
+        return 0;
     return Draw(d, gc, pointMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i)
             dc.FillRect(Box(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
@@ -145,18 +152,19 @@ int XFillRectangles(Display*, Drawable d, GC gc, XRectangle* rects, int n) {
 }
 
 int XFillPolygon(Display*, Drawable d, GC gc, XPoint* points, int n, int, int mode) {
-    if (!points || n < 1) return 0;
+    if (!points || n < 1)
+        return 0;
     const t_Points absolute(points, n, mode);
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) { dc.Polygon(absolute.Data(), n); });
 }
 
-int XFillArc(Display*, Drawable d, GC gc, int x, int y, unsigned int w, unsigned int h, int angle1,
-             int angle2) {
+int XFillArc(Display*, Drawable d, GC gc, int x, int y, unsigned int w, unsigned int h, int angle1, int angle2) {
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) { dc.Pie(Box(x, y, w, h), angle1, angle2); });
 }
 
 int XFillArcs(Display*, Drawable d, GC gc, XArc* arcs, int n) {
-    if (!arcs || n < 1) return 0;
+    if (!arcs || n < 1)
+        return 0;
     return Draw(d, gc, lineMask, [&](vplat::t_DrawContext& dc) {
         for (int i = 0; i < n; ++i)
             dc.Pie(Box(arcs[i].x, arcs[i].y, arcs[i].width, arcs[i].height), arcs[i].angle1, arcs[i].angle2);
@@ -165,22 +173,25 @@ int XFillArcs(Display*, Drawable d, GC gc, XArc* arcs, int n) {
 
 int XDrawString(Display*, Drawable d, GC gc, int x, int y, const char* string, int length) {
     const QString text = Latin1(string, length);
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     return Draw(d, gc, textMask | GCFunction,
                 [&](vplat::t_DrawContext& dc) { dc.TextOut(QPoint(x, y), text, false); });
 }
 
 int XDrawImageString(Display*, Drawable d, GC gc, int x, int y, const char* string, int length) {
     const QString text = Latin1(string, length);
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     return Draw(d, gc, textMask, [&](vplat::t_DrawContext& dc) { dc.TextOut(QPoint(x, y), text, true); });
 }
 
-int XCopyArea(Display*, Drawable source, Drawable destination, GC gc, int sourceX, int sourceY,
-              unsigned int w, unsigned int h, int destinationX, int destinationY) {
+int XCopyArea(Display*, Drawable source, Drawable destination, GC gc, int sourceX, int sourceY, unsigned int w,
+              unsigned int h, int destinationX, int destinationY) {
     const t_XDrawable* from = LiveDrawable(source);
     const QImage* image = from ? from->Image() : nullptr;
-    if (!image) return 0;
+    if (!image)
+        return 0;
     return Draw(destination, gc, GCFunction, [&](vplat::t_DrawContext& dc) {
         dc.Blit(QPoint(destinationX, destinationY), *image, Box(sourceX, sourceY, w, h), dc.MixMode());
     });

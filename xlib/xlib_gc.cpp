@@ -9,24 +9,28 @@ using namespace WXLib;
 
 GC XCreateGC(Display*, Drawable drawable, unsigned long mask, XGCValues* values) {
     t_XDrawable* owner = LiveDrawable(drawable);
-    if (!owner) return nullptr;
+    if (!owner)
+        return nullptr;
     auto* gc = static_cast<t_XGContext*>(Ondrel_NewObject<t_XGContext>(nullptr));
     owner->AttachGC(gc);
-    if (values) t_XGContext::CopyValues(mask, *values, gc->values);
+    if (values)
+        t_XGContext::CopyValues(mask, *values, gc->values);
     gc->MarkUsersDirty();
     return gc;
 }
 
 int XChangeGC(Display*, GC gc, unsigned long mask, XGCValues* values) {
     t_XGContext* context = LiveGC(gc);
-    if (!context || !values) return 0;
+    if (!context || !values)
+        return 0;
     t_XGContext::CopyValues(mask, *values, context->values);
     context->MarkUsersDirty();
     return 1;
 }
 
 Status XGetGCValues(Display*, GC gc, unsigned long mask, XGCValues* values) {
-    if (!values) return 0;
+    if (!values)
+        return 0;
     const t_XGContext* context = LiveGC(gc);
     t_XGContext::CopyValues(mask, context ? context->values : t_XGContext::DefaultValues(), *values);
     return 1;
@@ -34,14 +38,16 @@ Status XGetGCValues(Display*, GC gc, unsigned long mask, XGCValues* values) {
 
 int XCopyGC(Display* display, GC source, unsigned long mask, GC destination) {
     const t_XGContext* from = LiveGC(source);
-    if (!from || !LiveGC(destination) || source == destination || mask == 0) return 0;
+    if (!from || !LiveGC(destination) || source == destination || mask == 0)
+        return 0;
     XGCValues copy{};
     t_XGContext::CopyValues(mask, from->values, copy);
     return XChangeGC(display, destination, mask, &copy);
 }
 
 int XFreeGC(Display*, GC gc) {
-    if (t_XGContext* context = LiveGC(gc)) context->Free();
+    if (t_XGContext* context = LiveGC(gc))
+        context->Free();
     return 1;
 }
 

@@ -18,8 +18,7 @@ RAVLIN_EXPORT int XSetForeground(Display* display, GC gc, unsigned long pixel);
 RAVLIN_EXPORT int XSetBackground(Display* display, GC gc, unsigned long pixel);
 RAVLIN_EXPORT int XSetState(Display* display, GC gc, unsigned long foreground, unsigned long background,
                             int function, unsigned long planeMask);
-RAVLIN_EXPORT int XSetLineAttributes(Display* display, GC gc, unsigned int width, int style, int cap,
-                                     int join);
+RAVLIN_EXPORT int XSetLineAttributes(Display* display, GC gc, unsigned int width, int style, int cap, int join);
 RAVLIN_EXPORT int XSetFillStyle(Display* display, GC gc, int style);
 RAVLIN_EXPORT int XSetStipple(Display* display, GC gc, Pixmap stipple);
 RAVLIN_EXPORT int XSetTSOrigin(Display* display, GC gc, int x, int y);

@@ -42,7 +42,8 @@ void xlib_FinalGDI() {
 }
 
 void* xlib_AllocateGDIObject(int kind, void* handle) {
-    if (kind < 0 || kind > 4 || !handle) return nullptr;
+    if (kind < 0 || kind > 4 || !handle)
+        return nullptr;
     if (kind == 4) {
         auto* font = static_cast<t_XFont*>(Ondrel_NewObject<t_XFont>(nullptr));
         font->SetFont(static_cast<const QFont*>(handle));
@@ -54,7 +55,10 @@ void* xlib_AllocateGDIObject(int kind, void* handle) {
 }
 
 void xlib_FreeGDIObject(void* object) {
-    if (t_XDrawable* drawable = LiveDrawable(object)) return drawable->Free();
-    if (t_XGContext* gc = LiveGC(object)) return gc->Free();
-    if (t_XFont* font = LiveFont(object)) font->Free();
+    if (t_XDrawable* drawable = LiveDrawable(object))
+        return drawable->Free();
+    if (t_XGContext* gc = LiveGC(object))
+        return gc->Free();
+    if (t_XFont* font = LiveFont(object))
+        font->Free();
 }

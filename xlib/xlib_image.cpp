@@ -30,7 +30,8 @@ bool Inside(const XImage* image, int x, int y) {
 }
 
 unsigned long GetPixel(XImage* image, int x, int y) {
-    if (!Inside(image, x, y)) return 0;
+    if (!Inside(image, x, y))
+        return 0;
     unsigned char* row = RowOf(image, y);
     if (WordFormat(image)) {
         std::uint32_t word;
@@ -41,7 +42,8 @@ unsigned long GetPixel(XImage* image, int x, int y) {
 }
 
 int PutPixel(XImage* image, int x, int y, unsigned long pixel) {
-    if (!Inside(image, x, y)) return 0;
+    if (!Inside(image, x, y))
+        return 0;
     unsigned char* row = RowOf(image, y);
     if (WordFormat(image)) {
         const auto word = static_cast<std::uint32_t>(pixel);
@@ -70,7 +72,8 @@ XImage* SubImage(XImage* image, int x, int y, unsigned int width, unsigned int h
 
 XImage* NewRecord() {
     auto* image = static_cast<XImage*>(std::calloc(1, sizeof(XImage)));
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     image->f.create_image = XCreateImage;
     image->f.destroy_image = DestroyRecord;
     image->f.get_pixel = GetPixel;
@@ -87,28 +90,15 @@ int BytesPerLine(int format, int width) {
 // A record of the source's kind with a cleared buffer of its own, released with the record.
 XImage* BlankLike(const XImage* source, int width, int height) {
     XImage* image = NewRecord();
-    if (!image) return nullptr;
-    *image = XImage{source->width,
-                    source->height,
-                    0,
-                    source->format,
-                    nullptr,
-                    source->byte_order,
-                    source->bitmap_unit,
-                    source->bitmap_bit_order,
-                    source->bitmap_pad,
-                    source->depth,
-                    BytesPerLine(source->format, width),
-                    source->bits_per_pixel,
-                    source->red_mask,
-                    source->green_mask,
-                    source->blue_mask,
-                    nullptr,
-                    image->f};
+    if (!image)
+        return nullptr;
+    *image = XImage{source->width, source->height, 0, source->format, nullptr, source->byte_order,
+                    source->bitmap_unit, source->bitmap_bit_order, source->bitmap_pad, source->depth,
+                    BytesPerLine(source->format, width), source->bits_per_pixel, source->red_mask,
+                    source->green_mask, source->blue_mask, nullptr, image->f};
     image->width = width;
     image->height = height;
-    image->data =
-        static_cast<char*>(std::calloc(static_cast<std::size_t>(height) * image->bytes_per_line + 1, 1));
+    image->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(height) * image->bytes_per_line + 1, 1));
     image->f.destroy_image = DestroyRecordAndData;
     if (!image->data) {
         std::free(image);
@@ -118,18 +108,22 @@ XImage* BlankLike(const XImage* source, int width, int height) {
 }
 
 XImage* SubImage(XImage* image, int x, int y, unsigned int width, unsigned int height) {
-    if (width > maxSide || height > maxSide) return nullptr;
+    if (width > maxSide || height > maxSide)
+        return nullptr;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     XImage* sub = BlankLike(image, w, h);
-    if (!sub) return nullptr;
+    if (!sub)
+        return nullptr;
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col)
-            if (Inside(image, x + col, y + row)) PutPixel(sub, col, row, GetPixel(image, x + col, y + row));
+            if (Inside(image, x + col, y + row))
+                PutPixel(sub, col, row, GetPixel(image, x + col, y + row));
     return sub;
 }
 
 int AddPixel(XImage* image, long value) {
-    if (value == 0 || !image->data) return 1;
+    if (value == 0 || !image->data)
+        return 1;
     for (int y = 0; y < image->height; ++y) {
         if (WordFormat(image)) {
             for (int x = 0; x < image->width; ++x)
@@ -145,11 +139,13 @@ int AddPixel(XImage* image, long value) {
 
 } // namespace
 
-XImage* XCreateImage(Display*, Visual*, unsigned int depth, int format, int offset, char* data,
-                     unsigned int width, unsigned int height, int bitmapPad, int bytesPerLine) {
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide) return nullptr;
+XImage* XCreateImage(Display*, Visual*, unsigned int depth, int format, int offset, char* data, unsigned int width,
+                     unsigned int height, int bitmapPad, int bytesPerLine) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide)
+        return nullptr;
     XImage* image = NewRecord();
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     image->width = static_cast<int>(width);
     image->height = static_cast<int>(height);
     image->xoffset = offset;
@@ -176,7 +172,8 @@ XImage* XCreateImage(Display*, Visual*, unsigned int depth, int format, int offs
 }
 
 int XDestroyImage(XImage* image) {
-    if (!image) return 0;
+    if (!image)
+        return 0;
     return image->f.destroy_image ? image->f.destroy_image(image) : DestroyRecord(image);
 }
 
@@ -200,14 +197,15 @@ XImage* XGetImage(Display*, Drawable drawable, int x, int y, unsigned int width,
                   unsigned long, int) {
     const t_XDrawable* source = LiveDrawable(drawable);
     const QImage* pixels = source ? source->Image() : nullptr;
-    if (!pixels || width < 1 || height < 1 || width > maxSide || height > maxSide) return nullptr;
+    if (!pixels || width < 1 || height < 1 || width > maxSide || height > maxSide)
+        return nullptr;
     XImage shape{};
     shape.format = pixels->depth() == 1 ? XYPixmap : ZPixmap;
-    XImage* image = XCreateImage(nullptr, nullptr, static_cast<unsigned int>(source->depth), shape.format, 0,
-                                 nullptr, width, height, 32, 0);
-    if (!image) return nullptr;
-    image->data =
-        static_cast<char*>(std::calloc(static_cast<std::size_t>(image->bytes_per_line) * height + 1, 1));
+    XImage* image = XCreateImage(nullptr, nullptr, static_cast<unsigned int>(source->depth), shape.format, 0, nullptr,
+                                 width, height, 32, 0);
+    if (!image)
+        return nullptr;
+    image->data = static_cast<char*>(std::calloc(static_cast<std::size_t>(image->bytes_per_line) * height + 1, 1));
     if (!image->data) {
         std::free(image);
         return nullptr;
@@ -223,19 +221,18 @@ int XPutImage(Display*, Drawable drawable, GC gc, XImage* image, int sourceX, in
               int destinationY, unsigned int width, unsigned int height) {
     t_XDrawable* target = LiveDrawable(drawable);
     t_XGContext* context = LiveGC(gc);
-    if (!target || !image || (gc && !context) || width < 1 || height < 1 || width > maxSide ||
-        height > maxSide)
+    if (!target || !image || (gc && !context) || width < 1 || height < 1 || width > maxSide || height > maxSide)
         return 0;
     vplat::t_DrawContext* dc = target->BeginDraw(GCFunction | GCForeground | GCBackground, context);
-    if (!dc) return 0;
+    if (!dc)
+        return 0;
     const int w = static_cast<int>(width), h = static_cast<int>(height);
     const bool oneBit = !WordFormat(image);
     QImage block(w, h, QImage::Format_RGB32);
     for (int row = 0; row < h; ++row)
         for (int col = 0; col < w; ++col) {
             const unsigned long value = XGetPixel(image, sourceX + col, sourceY + row);
-            const auto pixel =
-                static_cast<std::uint32_t>(oneBit ? (value ? dc->Foreground() : dc->Background()) : value);
+            const auto pixel = static_cast<std::uint32_t>(oneBit ? (value ? dc->Foreground() : dc->Background()) : value);
             vplat::SetPixelAt(block, col, row, pixel);
         }
     dc->Blit(QPoint(destinationX, destinationY), block, block.rect(), dc->MixMode());

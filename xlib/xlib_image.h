@@ -6,9 +6,9 @@
 #include "xlib_records.h"
 
 /// A record over the caller's `data` (not copied, never released here); null when a size is 0.
-RAVLIN_EXPORT XImage* XCreateImage(Display* display, Visual* visual, unsigned int depth, int format,
-                                   int offset, char* data, unsigned int width, unsigned int height,
-                                   int bitmapPad, int bytesPerLine);
+RAVLIN_EXPORT XImage* XCreateImage(Display* display, Visual* visual, unsigned int depth, int format, int offset,
+                                   char* data, unsigned int width, unsigned int height, int bitmapPad,
+                                   int bytesPerLine);
 /// Releases the record through its destroy operation; the pixel data only when XGetImage made it.
 RAVLIN_EXPORT int XDestroyImage(XImage* image);
 /// 0 outside the image, for a null image or one without the operation.
@@ -23,6 +23,5 @@ RAVLIN_EXPORT XImage* XGetImage(Display* display, Drawable drawable, int x, int 
                                 unsigned int height, unsigned long planeMask, int format);
 /// Draws the image's rectangle through the GC's function; one-bit images paint set bits in the
 /// foreground and clear bits in the background.
-RAVLIN_EXPORT int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int sourceX,
-                            int sourceY, int destinationX, int destinationY, unsigned int width,
-                            unsigned int height);
+RAVLIN_EXPORT int XPutImage(Display* display, Drawable drawable, GC gc, XImage* image, int sourceX, int sourceY,
+                            int destinationX, int destinationY, unsigned int width, unsigned int height);

@@ -13,14 +13,13 @@ using XErrorHandler = int (*)(Display*, XErrorEvent*);
 RAVLIN_EXPORT int XBell(Display* display, int percent);
 RAVLIN_EXPORT int XClipBox(Region region, XRectangle* box);
 RAVLIN_EXPORT int XCopyPlane(Display* display, Drawable source, Drawable destination, GC gc, int sourceX,
-                             int sourceY, unsigned int width, unsigned int height, int destinationX,
-                             int destinationY, unsigned long plane);
+                             int sourceY, unsigned int width, unsigned int height, int destinationX, int destinationY,
+                             unsigned long plane);
 RAVLIN_EXPORT int XDestroyRegion(Region region);
 RAVLIN_EXPORT int XFlush(Display* display);
 RAVLIN_EXPORT int XOffsetRegion(Region region, int dx, int dy);
 RAVLIN_EXPORT int XQueryColor(Display* display, Colormap colormap, XColor* color);
-RAVLIN_EXPORT int XSetClipRectangles(Display* display, GC gc, int x, int y, XRectangle* rects, int n,
-                                     int ordering);
+RAVLIN_EXPORT int XSetClipRectangles(Display* display, GC gc, int x, int y, XRectangle* rects, int n, int ordering);
 RAVLIN_EXPORT int XSetRegion(Display* display, GC gc, Region region);
 RAVLIN_EXPORT int XSetWindowColormap(Display* display, Window window, Colormap colormap);
 RAVLIN_EXPORT int XStoreColor(Display* display, Colormap colormap, XColor* color);
@@ -29,9 +28,8 @@ RAVLIN_EXPORT int XUnionRectWithRegion(XRectangle* rect, Region source, Region d
 RAVLIN_EXPORT int XXorRegion(Region a, Region b, Region result);
 
 // Give 0 or null.
-RAVLIN_EXPORT Status XAllocColorCells(Display* display, Colormap colormap, Bool contiguous,
-                                      unsigned long* planeMasks, unsigned int planeCount,
-                                      unsigned long* pixels, unsigned int pixelCount);
+RAVLIN_EXPORT Status XAllocColorCells(Display* display, Colormap colormap, Bool contiguous, unsigned long* planeMasks,
+                                      unsigned int planeCount, unsigned long* pixels, unsigned int pixelCount);
 RAVLIN_EXPORT Cursor XCreatePixmapCursor(Display* display, Pixmap source, Pixmap mask, XColor* foreground,
                                          XColor* background, unsigned int x, unsigned int y);
 RAVLIN_EXPORT Region XCreateRegion();

@@ -4,6 +4,7 @@
 #include "vplat_bitmap.h"
 #include "xlib_registry_p.h"
 
+
 using namespace WXLib;
 
 namespace {
@@ -17,7 +18,8 @@ bool SaneSize(unsigned int width, unsigned int height) {
 }
 
 Pixmap Wrap(QImage* image, int depth) {
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     auto* drawable = static_cast<t_XDrawable*>(Ondrel_NewObject<t_XDrawable>(nullptr));
     drawable->SetHandle(image, t_XDrawable::kindPixmap);
     drawable->depth = depth;
@@ -27,7 +29,8 @@ Pixmap Wrap(QImage* image, int depth) {
 } // namespace
 
 Pixmap XCreatePixmap(Display*, Drawable, unsigned int width, unsigned int height, unsigned int depth) {
-    if (!SaneSize(width, height) || depth > 32) return nullptr;
+    if (!SaneSize(width, height) || depth > 32)
+        return nullptr;
     // Depths a pixmap cannot have take the screen's.
     const bool known = depth == 1 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
     const int kept = known ? static_cast<int>(depth) : screenDepth;
@@ -35,13 +38,15 @@ Pixmap XCreatePixmap(Display*, Drawable, unsigned int width, unsigned int height
 }
 
 Pixmap XCreateBitmapFromData(Display*, Drawable, const char* data, unsigned int width, unsigned int height) {
-    if (!data || !SaneSize(width, height)) return nullptr;
+    if (!data || !SaneSize(width, height))
+        return nullptr;
     return Wrap(vplat::BitmapFromXBitmap(data, static_cast<int>(width), static_cast<int>(height)), 1);
 }
 
 Pixmap XCreatePixmapFromBitmapData(Display*, Drawable, char* data, unsigned int width, unsigned int height,
                                    unsigned long foreground, unsigned long background, unsigned int) {
-    if (!data || !SaneSize(width, height)) return nullptr;
+    if (!data || !SaneSize(width, height))
+        return nullptr;
     return Wrap(vplat::PixmapFromXBitmap(data, static_cast<int>(width), static_cast<int>(height),
                                          static_cast<std::uint32_t>(foreground),
                                          static_cast<std::uint32_t>(background)),
@@ -51,7 +56,8 @@ Pixmap XCreatePixmapFromBitmapData(Display*, Drawable, char* data, unsigned int 
 int XFreePixmap(Display*, Pixmap pixmap) {
     t_XDrawable* drawable = LiveDrawable(pixmap);
     QImage* image = drawable ? drawable->Image() : nullptr;
-    if (!image) return 0;
+    if (!image)
+        return 0;
     drawable->Free();
     delete image;
     return 1;

@@ -80,8 +80,8 @@ struct XImage {
     unsigned long blue_mask;
     XPointer obdata;
     struct funcs {
-        XImage* (*create_image)(Display*, Visual*, unsigned int, int, int, char*, unsigned int, unsigned int,
-                                int, int);
+        XImage* (*create_image)(Display*, Visual*, unsigned int, int, int, char*, unsigned int, unsigned int, int,
+                                int);
         int (*destroy_image)(XImage*);
         unsigned long (*get_pixel)(XImage*, int, int);
         int (*put_pixel)(XImage*, int, int, unsigned long);

@@ -11,21 +11,23 @@ namespace {
 constinit std::unordered_map<const void*, int>* live = nullptr;
 
 template <class T> T* Lookup(const void* handle, int kind) {
-    if (!live || !handle) return nullptr;
+    if (!live || !handle)
+        return nullptr;
     const auto found = live->find(handle);
-    return found != live->end() && found->second == kind ? static_cast<T*>(const_cast<void*>(handle))
-                                                         : nullptr;
+    return found != live->end() && found->second == kind ? static_cast<T*>(const_cast<void*>(handle)) : nullptr;
 }
 
 } // namespace
 
 void RegisterObject(const void* object, e_LiveKind kind) {
-    if (!live) live = new std::unordered_map<const void*, int>;
+    if (!live)
+        live = new std::unordered_map<const void*, int>;
     (*live)[object] = kind;
 }
 
 void UnregisterObject(const void* object) {
-    if (!live) return;
+    if (!live)
+        return;
     live->erase(object);
     if (live->empty()) {
         delete live;

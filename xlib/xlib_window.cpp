@@ -23,19 +23,23 @@ QWidget* WidgetOf(Window window) {
 QRect OuterInParent(const QWidget* widget) {
     const QRect outer = vplat::WindowRect(widget);
     const QWidget* parent = widget->parentWidget();
-    if (!parent || widget->isWindow()) return outer;
+    if (!parent || widget->isWindow())
+        return outer;
     return QRect(parent->mapFromGlobal(outer.topLeft()), outer.size());
 }
 
 QSize SizeOf(const t_XDrawable* drawable) {
-    if (const QImage* image = drawable->Image()) return image->size();
-    if (const QWidget* widget = drawable->Widget()) return vplat::WindowRect(widget).size();
+    if (const QImage* image = drawable->Image())
+        return image->size();
+    if (const QWidget* widget = drawable->Widget())
+        return vplat::WindowRect(widget).size();
     return QSize();
 }
 
 void Clear(t_XDrawable* drawable, const QRect& rect) {
     vplat::t_DrawContext* dc = drawable->BeginDraw(GCBackground, nullptr);
-    if (!dc) return;
+    if (!dc)
+        return;
     const int saved = dc->SaveState();
     dc->SetMixMode(GXcopy);
     dc->SetForeground(dc->Background());
@@ -67,7 +71,8 @@ int DefaultDepth(Display*, int) {
 }
 
 Status XGetWindowAttributes(Display*, Window window, XWindowAttributes* attributes) {
-    if (!attributes) return 0;
+    if (!attributes)
+        return 0;
     std::memset(attributes, 0, sizeof(*attributes));
     if (const QWidget* widget = WidgetOf(window)) {
         const QRect outer = vplat::WindowRect(widget);
@@ -82,7 +87,8 @@ Status XGetWindowAttributes(Display*, Window window, XWindowAttributes* attribut
 Status XGetGeometry(Display* display, Drawable drawable, Window* root, int* x, int* y, unsigned int* width,
                     unsigned int* height, unsigned int* border, unsigned int* depth) {
     const t_XDrawable* object = LiveDrawable(drawable);
-    if (!object) return 0;
+    if (!object)
+        return 0;
     const QWidget* widget = object->Widget();
     const QRect rect = widget ? OuterInParent(widget) : QRect(QPoint(0, 0), SizeOf(object));
     // clang-format off
@@ -112,8 +118,8 @@ int XResizeWindow(Display*, Window window, unsigned int width, unsigned int heig
     return 1;
 }
 
-int XWarpPointer(Display*, Window source, Window destination, int sourceX, int sourceY,
-                 unsigned int sourceWidth, unsigned int sourceHeight, int destinationX, int destinationY) {
+int XWarpPointer(Display*, Window source, Window destination, int sourceX, int sourceY, unsigned int sourceWidth,
+                 unsigned int sourceHeight, int destinationX, int destinationY) {
     const QWidget* from = WidgetOf(source);
     const QWidget* to = WidgetOf(destination);
     const QPoint cursor = vplat::CursorPos();
@@ -122,7 +128,8 @@ int XWarpPointer(Display*, Window source, Window destination, int sourceX, int s
         const QSize outer = vplat::WindowRect(from).size();
         const int w = sourceWidth ? static_cast<int>(sourceWidth) : outer.width() - sourceX;
         const int h = sourceHeight ? static_cast<int>(sourceHeight) : outer.height() - sourceY;
-        if (p.x() < sourceX || p.y() < sourceY || p.x() >= sourceX + w || p.y() >= sourceY + h) return 1;
+        if (p.x() < sourceX || p.y() < sourceY || p.x() >= sourceX + w || p.y() >= sourceY + h)
+            return 1;
     }
     if (to)
         vplat::SetCursorPos(to->mapToGlobal(QPoint(destinationX, destinationY)));
@@ -135,14 +142,16 @@ int XWarpPointer(Display*, Window source, Window destination, int sourceX, int s
 
 int XClearWindow(Display*, Window window) {
     t_XDrawable* drawable = LiveDrawable(window);
-    if (!drawable) return 0;
+    if (!drawable)
+        return 0;
     Clear(drawable, QRect(QPoint(0, 0), SizeOf(drawable)));
     return 1;
 }
 
 int XClearArea(Display*, Window window, int x, int y, unsigned int width, unsigned int height, Bool) {
     t_XDrawable* drawable = LiveDrawable(window);
-    if (!drawable) return 0;
+    if (!drawable)
+        return 0;
     Clear(drawable, QRect(x, y, static_cast<int>(width), static_cast<int>(height)));
     return 1;
 }

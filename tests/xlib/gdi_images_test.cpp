@@ -10,8 +10,7 @@ namespace {
 
 TEST(XlibImages, PixelsOutsideReadZeroAndIgnoreWrites) {
     std::vector<unsigned int> words(4 * 3);
-    XImage* image =
-        XCreateImage(nullptr, nullptr, 24, ZPixmap, 0, reinterpret_cast<char*>(words.data()), 4, 3, 32, 0);
+    XImage* image = XCreateImage(nullptr, nullptr, 24, ZPixmap, 0, reinterpret_cast<char*>(words.data()), 4, 3, 32, 0);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(XPutPixel(image, 1, 2, 0xABCDEF), 1);
     EXPECT_EQ(XGetPixel(image, 1, 2), 0xABCDEFU);

@@ -31,8 +31,7 @@ struct t_Floor {
 // Wide arcs are filled here as the band between the ellipses half the line width outside and inside
 // the arc; the X server traces the true offset curves of an ellipse, which differ from that band by a
 // pixel here and there on strongly elliptical arcs and at the caps.
-constexpr const char* wideArc =
-    "wide arcs use the band between two ellipses; the X server traces offset curves";
+constexpr const char* wideArc = "wide arcs use the band between two ellipses; the X server traces offset curves";
 // Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
@@ -68,10 +67,12 @@ std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t 
     const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::vector<t_Pixels> pictures;
-    if (!pipe) return pictures;
+    if (!pipe)
+        return pictures;
     for (std::size_t i = 0; i < count; ++i) {
         t_Pixels pixels(scenePixels);
-        if (std::fread(pixels.data(), sizeof(std::uint32_t), scenePixels, pipe) != scenePixels) break;
+        if (std::fread(pixels.data(), sizeof(std::uint32_t), scenePixels, pipe) != scenePixels)
+            break;
         pictures.push_back(std::move(pixels));
     }
     ::pclose(pipe);
@@ -119,7 +120,8 @@ void SaveComparison(const std::string& name, const t_Pixels& ours, const t_Pixel
         }
     std::string file = "conformance_" + name + ".png";
     for (char& c : file)
-        if (c == ' ') c = '_';
+        if (c == ' ')
+            c = '_';
     sheet.save(QString::fromLatin1(file.c_str()));
 }
 
@@ -127,8 +129,7 @@ void PrintFirstDifferences(const t_Pixels& ours, const t_Pixels& reference) {
     int shown = 0;
     for (std::size_t i = 0; i < scenePixels && shown < 12; ++i)
         if (ours[i] != reference[i])
-            std::printf("  (%zu, %zu) ours %06x Xlib %06x\n", i % sceneWidth, i / sceneWidth, ours[i],
-                        reference[i]),
+            std::printf("  (%zu, %zu) ours %06x Xlib %06x\n", i % sceneWidth, i / sceneWidth, ours[i], reference[i]),
                 ++shown;
 }
 
@@ -144,7 +145,8 @@ QRect InkBox(const t_Pixels& pixels) {
     QRect box;
     for (int y = 0; y < sceneHeight; ++y)
         for (int x = 0; x < sceneWidth; ++x)
-            if (pixels[y * sceneWidth + x] != 0xFFFFFF) box |= QRect(x, y, 1, 1);
+            if (pixels[y * sceneWidth + x] != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
     return box;
 }
 
@@ -155,7 +157,8 @@ protected:
         std::size_t count = 1;
         for (const t_Scene* scene = scenes; scene->name; ++scene)
             ++count;
-        if (!server->DisplayName().empty()) reference = ReferencePictures(server->DisplayName(), count);
+        if (!server->DisplayName().empty())
+            reference = ReferencePictures(server->DisplayName(), count);
         server.reset();
     }
     static void TearDownTestSuite() { reference.clear(); }
@@ -189,8 +192,8 @@ TEST_F(XlibConformance, TextInkStartsWhereXlibPutsIt) {
     ASSERT_FALSE(reference.empty());
     const t_Pixels ours = OurPicture(textScene);
     const QRect mine = InkBox(ours), theirs = InkBox(reference.back());
-    std::printf("text ink: ours (%d, %d)-(%d, %d), Xlib (%d, %d)-(%d, %d)\n", mine.left(), mine.top(),
-                mine.right(), mine.bottom(), theirs.left(), theirs.top(), theirs.right(), theirs.bottom());
+    std::printf("text ink: ours (%d, %d)-(%d, %d), Xlib (%d, %d)-(%d, %d)\n", mine.left(), mine.top(), mine.right(),
+                mine.bottom(), theirs.left(), theirs.top(), theirs.right(), theirs.bottom());
     ASSERT_FALSE(mine.isEmpty());
     // Glyphs differ in shape and size; where the ink starts and its baseline must not.
     EXPECT_NEAR(mine.left(), theirs.left(), 2);

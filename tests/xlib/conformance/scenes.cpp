@@ -65,8 +65,7 @@ void WideLines(const t_SceneEnv& env, Drawable d, GC gc) {
             XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], joins[k]);
             XSetForeground(env.display, gc, ScenePixel(60 * k, 40 * width, 100));
             const short x = static_cast<short>(8 + (width - 1) * 30), y = static_cast<short>(8 + k * 38);
-            XPoint path[4] = {{x, y},
-                              {static_cast<short>(x + 20), static_cast<short>(y + 5)},
+            XPoint path[4] = {{x, y}, {static_cast<short>(x + 20), static_cast<short>(y + 5)},
                               {static_cast<short>(x + 6), static_cast<short>(y + 25)},
                               {static_cast<short>(x + 22), static_cast<short>(y + 30)}};
             XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
@@ -82,10 +81,8 @@ void DashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
         XSetLineAttributes(env.display, gc, 0, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
         XDrawLine(env.display, d, gc, 5, 10 + i * 12, 150, 14 + i * 16);
-        XPoint path[4] = {{static_cast<short>(10 + i * 50), 70},
-                          {static_cast<short>(40 + i * 50), 75},
-                          {static_cast<short>(20 + i * 50), 110},
-                          {static_cast<short>(45 + i * 50), 100}};
+        XPoint path[4] = {{static_cast<short>(10 + i * 50), 70}, {static_cast<short>(40 + i * 50), 75},
+                          {static_cast<short>(20 + i * 50), 110}, {static_cast<short>(45 + i * 50), 100}};
         XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
     }
 }
@@ -97,8 +94,7 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetDashes(env.display, gc, 0, &dashes[i], 1);
         XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
         XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
-        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt,
-                           JoinMiter);
+        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
         XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
         XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
     }
@@ -106,9 +102,7 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
     for (int k = 0; k < 2; ++k) {
         XSetLineAttributes(env.display, gc, 3 + k, k ? LineDoubleDash : LineOnOffDash, caps[k], JoinMiter);
         const short x = static_cast<short>(100 + k * 28);
-        XPoint path[4] = {{x, 50},
-                          {static_cast<short>(x + 20), 60},
-                          {static_cast<short>(x + 4), 85},
+        XPoint path[4] = {{x, 50}, {static_cast<short>(x + 20), 60}, {static_cast<short>(x + 4), 85},
                           {static_cast<short>(x + 22), 112}};
         XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
     }
@@ -139,7 +133,7 @@ void FilledRectangles(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     XFillRectangle(env.display, d, gc, 5, 5, 30, 20);
     XFillRectangle(env.display, d, gc, 40, 5, 1, 1);
-    XFillRectangle(env.display, d, gc, 50, 5, 0, 10);    // empty
+    XFillRectangle(env.display, d, gc, 50, 5, 0, 10); // empty
     XFillRectangle(env.display, d, gc, -5, 100, 20, 40); // clipped
     XRectangle rects[3] = {{70, 5, 20, 20}, {75, 10, 20, 20}, {100, 50, 70, 90}};
     XSetFunction(env.display, gc, GXxor);
@@ -165,7 +159,7 @@ void Polygons(const t_SceneEnv& env, Drawable d, GC gc) {
     XFillPolygon(env.display, d, gc, relative, 4, Complex, CoordModePrevious);
 }
 
-const int arcAngles[][2] = {{0, 360 * 64},        {0, 90 * 64}, {45 * 64, 180 * 64},  {90 * 64, -135 * 64},
+const int arcAngles[][2] = {{0, 360 * 64}, {0, 90 * 64}, {45 * 64, 180 * 64}, {90 * 64, -135 * 64},
                             {-30 * 64, 200 * 64}, {10 * 64, 0}, {300 * 64, 400 * 64}, {200 * 64, -60 * 64}};
 
 void ArcGrid(const t_SceneEnv& env, Drawable d, GC gc, bool filled) {
@@ -202,8 +196,8 @@ void FilledArcs(const t_SceneEnv& env, Drawable d, GC gc) {
 void CopyAreas(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     XFillRectangle(env.display, d, gc, 10, 10, 20, 20);
-    XCopyArea(env.display, d, d, gc, 0, 0, 60, 60, 15, 8);     // overlapping, down and right
-    XCopyArea(env.display, d, d, gc, 40, 40, 60, 60, 30, 35);  // overlapping, up and left
+    XCopyArea(env.display, d, d, gc, 0, 0, 60, 60, 15, 8);   // overlapping, down and right
+    XCopyArea(env.display, d, d, gc, 40, 40, 60, 60, 30, 35); // overlapping, up and left
     XCopyArea(env.display, d, d, gc, 140, 100, 40, 40, 0, 90); // source partly outside
     XSetFunction(env.display, gc, GXxor);
     XCopyArea(env.display, d, d, gc, 0, 0, 50, 50, 100, 10);
@@ -244,11 +238,9 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
     XSetFunction(env.display, gc, GXcopy);
     XCopyArea(env.display, d, source, sourceGC, 0, 60, 40, 30, 0, 0);
     XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 60, 70);
-    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04,
-                                         0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
-    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root,
-                                                  reinterpret_cast<char*>(const_cast<unsigned char*>(bits)),
-                                                  9, 6, ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
+    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04, 0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
+    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root, reinterpret_cast<char*>(const_cast<unsigned char*>(bits)), 9, 6,
+                                                  ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
     XCopyArea(env.display, fromBits, d, gc, 0, 0, 9, 6, 120, 80);
     XFreePixmap(env.display, fromBits);
     XFreeGC(env.display, sourceGC);
@@ -258,8 +250,8 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
 void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     static unsigned int words[24 * 16];
-    XImage* image =
-        XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16, 32, 0);
+    XImage* image = XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16,
+                                 32, 0);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 24; ++x)
             XPutPixel(image, x, y, ScenePixel(x * 10, y * 15, (x * y) & 255));
@@ -269,7 +261,8 @@ void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     XDestroyImage(image);
     // Read a block back, change it on the client, put it elsewhere.
     XImage* got = XGetImage(env.display, d, 0, 0, 60, 40, AllPlanes, ZPixmap);
-    if (!got) return;
+    if (!got)
+        return;
     for (int y = 0; y < 40; y += 3)
         for (int x = 0; x < 60; ++x)
             XPutPixel(got, x, y, XGetPixel(got, (x + 7) % 60, y));
@@ -284,10 +277,12 @@ void Text(const t_SceneEnv& env, Drawable d, GC gc) {
     XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
     XFillRectangle(env.display, d, gc, 0, 0, sceneWidth, sceneHeight);
     XFontStruct* font = XLoadQueryFont(env.display, "fixed");
-    if (font) XSetFont(env.display, gc, font->fid);
+    if (font)
+        XSetFont(env.display, gc, font->fid);
     XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
     XDrawString(env.display, d, gc, 20, 40, "HIHIHI", 6);
-    if (font) XFreeFont(env.display, font);
+    if (font)
+        XFreeFont(env.display, font);
 }
 
 } // namespace
