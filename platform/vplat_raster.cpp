@@ -209,23 +209,27 @@ void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
         seen = 1;
         writer.Plot(x, y);
     };
-    // Flat parts, one pixel a column.
-    for (int x = box.x(); x <= box.x() + w; ++x) {
+    // Flat parts, one pixel a column; the rest, one pixel a row. A column is flat where the curve's
+    // slope there is at most 1; the row pass fills exactly the columns that are not, so the two meet
+    // without a gap.
+    auto curveDy = [&](double dx) { return ry * std::sqrt(std::max(0.0, 1 - dx * dx / (rx * rx))); };
+    auto flatColumn = [&](int x) {
         const double dx = x - cx;
-        const double dy = ry * std::sqrt(std::max(0.0, 1 - dx * dx / (rx * rx)));
-        if (std::abs(dx) * ry * ry > dy * rx * rx)
+        return std::abs(dx) * ry * ry <= curveDy(dx) * rx * rx;
+    };
+    for (int x = box.x(); x <= box.x() + w; ++x) {
+        if (!flatColumn(x))
             continue;
+        const double dy = curveDy(x - cx);
         plot(x, static_cast<int>(std::floor(cy - dy + 0.5)));
         plot(x, static_cast<int>(std::floor(cy + dy + 0.5)));
     }
-    // Steep parts, one pixel a row.
     for (int y = box.y(); y <= box.y() + h; ++y) {
         const double dy = y - cy;
         const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy / (ry * ry)));
-        if (std::abs(dy) * rx * rx > dx * ry * ry)
-            continue;
-        plot(static_cast<int>(std::floor(cx - dx + 0.5)), y);
-        plot(static_cast<int>(std::floor(cx + dx + 0.5)), y);
+        for (const int x : {static_cast<int>(std::floor(cx - dx + 0.5)), static_cast<int>(std::floor(cx + dx + 0.5))})
+            if (!flatColumn(x))
+                plot(x, y);
     }
 }
 
