@@ -7,6 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libboost-serialization-dev qt6-base-dev
+    libx11-dev xvfb
 )
 
 missing=()

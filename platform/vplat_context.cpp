@@ -1,0 +1,398 @@
+#include "vplat_context.h"
+
+#include "vplat_glyphcache_p.h"
+#include "vplat_raster_p.h"
+#include "vplat_widestroke_p.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vplat {
+
+namespace {
+
+QColor ColorOfPixel(std::uint32_t pixel) {
+    return QColor(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF);
+}
+
+constexpr QPainter::CompositionMode compositionModes[16] = {
+    QPainter::RasterOp_ClearDestination,
+    QPainter::RasterOp_SourceAndDestination,
+    QPainter::RasterOp_SourceAndNotDestination,
+    QPainter::CompositionMode_Source,
+    QPainter::RasterOp_NotSourceAndDestination,
+    QPainter::CompositionMode_Destination,
+    QPainter::RasterOp_SourceXorDestination,
+    QPainter::RasterOp_SourceOrDestination,
+    QPainter::RasterOp_NotSourceAndNotDestination,
+    QPainter::RasterOp_NotSourceXorDestination,
+    QPainter::RasterOp_NotDestination,
+    QPainter::RasterOp_SourceOrNotDestination,
+    QPainter::RasterOp_NotSource,
+    QPainter::RasterOp_NotSourceOrDestination,
+    QPainter::RasterOp_NotSourceOrNotDestination,
+    QPainter::RasterOp_SetDestination,
+};
+
+// A QPainter pen for wide lines and arcs; Qt counts dash lengths in pen widths.
+QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
+    QPen qpen(color, std::max(pen.width, 0), Qt::SolidLine, pen.cap, pen.join);
+    if (pen.width == 0)
+        qpen.setCosmetic(true);
+    if (pen.dash != e_Dash::Solid) {
+        const qreal unit = std::max(pen.width, 1);
+        const qreal length = std::max(pen.dashLength, 1) / unit;
+        qpen.setDashPattern({length, length});
+        qpen.setDashOffset(pen.dashOffset / unit + (offDashes ? length : 0));
+    }
+    return qpen;
+}
+
+// Functions where storing a pixel twice gives what storing it once gives (copy, and, or, set...).
+bool RepeatSafe(int function) {
+    for (std::uint32_t s : {0U, ~0U})
+        for (std::uint32_t d : {0U, ~0U})
+            if (RasterOp(function, s, RasterOp(function, s, d)) != RasterOp(function, s, d))
+                return false;
+    return true;
+}
+
+QPainterPath ArcPath(const QRect& box, int angle1, int angle2, bool pie) {
+    const QRectF r(box.x(), box.y(), box.width(), box.height());
+    const qreal start = angle1 / 64.0;
+    const qreal extent = std::clamp(angle2 / 64.0, -360.0, 360.0);
+    QPainterPath path;
+    if (pie) {
+        path.moveTo(r.center());
+        path.arcTo(r, start, extent);
+        path.closeSubpath();
+    } else {
+        path.arcMoveTo(r, start);
+        path.arcTo(r, start, extent);
+    }
+    return path;
+}
+
+} // namespace
+
+t_DrawContext::t_DrawContext(QImage* image) : m_image(image) {}
+
+t_DrawContext::t_DrawContext(QPainter* painter) : m_painter(painter) {}
+
+t_DrawContext::~t_DrawContext() = default;
+
+bool t_DrawContext::Begin() {
+    if (m_nesting > 0)
+        return ++m_nesting, true;
+    const bool usable = (m_image && !m_image->isNull()) || (m_painter && m_painter->isActive());
+    if (usable)
+        ++m_nesting;
+    return usable;
+}
+
+void t_DrawContext::End() {
+    if (m_nesting > 0)
+        --m_nesting;
+}
+
+int t_DrawContext::SaveState() {
+    m_saved.push_back(m_state);
+    return static_cast<int>(m_saved.size());
+}
+
+void t_DrawContext::RestoreState(int id) {
+    if (id < 1 || id > static_cast<int>(m_saved.size()))
+        return;
+    m_state = m_saved[id - 1];
+    m_saved.resize(id - 1);
+}
+
+std::uint32_t t_DrawContext::Stored(std::uint32_t pixel) const {
+    if (m_image && m_image->depth() == 1)
+        return pixel & 1;
+    return qRgb(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF);
+}
+
+void t_DrawContext::PaintOnPainter(const std::function<void(QPainter&)>& paint, bool fill) {
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setCompositionMode(compositionModes[m_state.function]);
+    const QColor color = ColorOfPixel(m_state.foreground);
+    m_painter->setPen(fill ? QPen(Qt::NoPen) : QtPen(m_state.pen, color, false));
+    m_painter->setBrush(fill ? QBrush(color) : QBrush(Qt::NoBrush));
+    m_painter->setFont(m_state.font);
+    paint(*m_painter);
+    m_painter->restore();
+}
+
+// Renders a shape as an aliased coverage mask and stores each covered pixel through the function:
+// the one way QPainter-drawn shapes reach an image, so raster operations act on one-bit pixmaps too.
+void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
+                                  const std::function<void(QPainter&)>& paint) {
+    const QRect area = bounds.intersected(m_image->rect());
+    if (area.isEmpty())
+        return;
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.translate(-area.x(), -area.y());
+        paint(painter);
+    }
+    t_PixelWriter writer(*m_image, function, Stored(pixel));
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            if (qAlpha(row[x]) >= 128)
+                writer.Plot(area.x() + x, area.y() + y);
+    }
+}
+
+void t_DrawContext::SetPixel(QPoint point) {
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.fillRect(QRect(point, QSize(1, 1)), p.brush()); }, true);
+    t_PixelWriter(*m_image, m_state.function, Stored(m_state.foreground)).Plot(point.x(), point.y());
+}
+
+void t_DrawContext::LineTo(QPoint point) {
+    const QPoint points[2] = {m_position, point};
+    Polyline(points, 2);
+    m_position = point;
+}
+
+// Thin lines keep one dash phase along the whole polyline; joints are drawn once, and a closed
+// polyline does not draw its first point again.
+void t_DrawContext::StrokeThin(const QPoint* points, int count, bool closedSkip) {
+    const t_LinePen& pen = m_state.pen;
+    t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
+    t_PixelWriter offWriter(*m_image, m_state.function, Stored(m_state.background));
+    t_PixelWriter* off = pen.dash == e_Dash::Double ? &offWriter : nullptr;
+    t_DashState dash{pen.dash == e_Dash::Solid ? 0 : std::max(pen.dashLength, 1), 0};
+    if (dash.length > 0)
+        dash.position = pen.dashOffset % (2 * dash.length);
+    for (int i = 0; i + 1 < count; ++i) {
+        const bool last = i + 2 == count;
+        ThinLine(on, off, dash, points[i], points[i + 1], last && pen.drawLast && !closedSkip);
+    }
+}
+
+void t_DrawContext::StrokeWide(const QPainterPath& path) {
+    const t_LinePen& pen = m_state.pen;
+    const int grow = pen.width * 2 + 2;
+    const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
+    // X samples a pixel at its integer point, QPainter at the pixel's centre: shift by half a pixel.
+    auto stroke = [&](bool offDashes) {
+        return [&, offDashes](QPainter& p) {
+            p.translate(0.5, 0.5);
+            p.strokePath(path, QtPen(pen, Qt::white, offDashes));
+        };
+    };
+    if (pen.dash == e_Dash::Double)
+        CoverAndStore(bounds, m_state.function, m_state.background, stroke(true));
+    CoverAndStore(bounds, m_state.function, m_state.foreground, stroke(false));
+}
+
+void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
+    const t_LinePen& pen = m_state.pen;
+    t_Coverage coverage(m_image->rect());
+    WideStroke(coverage, points, count, pen.width, pen.cap, pen.join);
+    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+    coverage.Store(writer);
+}
+
+void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
+    const t_LinePen& pen = m_state.pen;
+    t_Coverage on(m_image->rect()), off(m_image->rect());
+    const bool twoColours = pen.dash == e_Dash::Double;
+    WideDashStroke(on, twoColours ? &off : nullptr, points, count, pen.width, pen.cap, pen.join,
+                   std::max(pen.dashLength, 1), pen.dashOffset);
+    if (twoColours) {
+        t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
+        off.Store(background);
+    }
+    t_PixelWriter foreground(*m_image, m_state.function, Stored(m_state.foreground));
+    on.Store(foreground);
+}
+
+void t_DrawContext::Polyline(const QPoint* points, int count) {
+    if (!points || count < 2)
+        return;
+    QPainterPath path(points[0]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
+        return StrokeDashedWide(points, count);
+    if (m_state.pen.width > 0)
+        return StrokeSolidWide(points, count);
+    StrokeThin(points, count, count > 2 && points[0] == points[count - 1]);
+}
+
+void t_DrawContext::Polygon(const QPoint* points, int count) {
+    if (!points || count < 3)
+        return;
+    if (m_painter) {
+        const QPolygon polygon(QList<QPoint>(points, points + count));
+        return PaintOnPainter([&](QPainter& p) { p.drawPolygon(polygon, Qt::OddEvenFill); }, true);
+    }
+    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+    FillPolygonEvenOdd(writer, points, count);
+}
+
+void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
+    if (box.width() < 0 || box.height() < 0)
+        return;
+    if (angle2 == 0) {
+        // What an X server draws for an empty extent: the start point of a thin arc, a dot for a
+        // wide arc with round or projecting caps, nothing with butt caps.
+        if (m_state.pen.width == 0 || m_state.pen.cap != Qt::FlatCap) {
+            QPainterPath start;
+            start.arcMoveTo(QRectF(box), angle1 / 64.0);
+            const QPoint p = start.currentPosition().toPoint();
+            if (m_state.pen.width == 0)
+                return SetPixel(p);
+        }
+        return;
+    }
+    const QPainterPath path = ArcPath(box, angle1, angle2, false);
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
+        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+        return ThinArc(writer, box, angle1, angle2);
+    }
+    if (m_state.pen.dash == e_Dash::Solid) {
+        t_Coverage coverage(m_image->rect());
+        WideArc(coverage, box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
+        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+        return coverage.Store(writer);
+    }
+    t_LinePen pen = m_state.pen;
+    if (pen.width == 0)
+        m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
+    StrokeWide(path);
+    m_state.pen = pen;
+}
+
+void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
+    if (angle2 == 0 || box.width() < 1 || box.height() < 1)
+        return;
+    if (m_painter) {
+        const QPainterPath path = ArcPath(box, angle1, angle2, true);
+        return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
+    }
+    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+    FillPie(writer, box, angle1, angle2);
+}
+
+void t_DrawContext::FillRect(const QRect& rect) {
+    if (rect.isEmpty())
+        return;
+    if (m_painter)
+        return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
+    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        writer.Span(rect.left(), rect.right(), y);
+}
+
+void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) {
+    if (m_painter)
+        return TextOnPainter(origin, text, imageText);
+    if (!m_glyphs)
+        m_glyphs = std::make_unique<t_GlyphCache>();
+    m_glyphs->UseFont(m_state.font);
+    const int advance = m_glyphs->Advance(text);
+    const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
+    if (imageText) {
+        t_PixelWriter background(*m_image, 3, Stored(m_state.background));
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            background.Span(box.left(), box.right(), y);
+    }
+    const int function = imageText ? 3 : m_state.function;
+    t_PixelWriter writer(*m_image, function, Stored(m_state.foreground));
+    if (RepeatSafe(function))
+        return m_glyphs->Plot(writer, origin, text);
+    // The ink of the whole string is one union, so overlapping glyphs store each pixel once.
+    const int reach = m_glyphs->MaxWidth();
+    t_Coverage ink(box.adjusted(-reach, -1, reach, 1).intersected(m_image->rect()));
+    m_glyphs->Cover(ink, origin, text);
+    ink.Store(writer);
+}
+
+void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool imageText) {
+    QFont font = m_state.font;
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    const int saved = m_state.function;
+    if (imageText)
+        m_state.function = 3;
+    PaintOnPainter(
+        [&](QPainter& p) {
+            if (imageText)
+                p.fillRect(box, ColorOfPixel(m_state.background));
+            p.setPen(ColorOfPixel(m_state.foreground));
+            p.setFont(font);
+            p.drawText(origin, text);
+        },
+        true);
+    m_state.function = saved;
+}
+
+QSize t_DrawContext::MeasureText(const QString& text) const {
+    const QFontMetrics metrics(m_state.font);
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+// Stores an RGB32 area row by row, clipped to the image; the source must not overlap the target.
+void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
+    const QRect target = QRect(to, area.size()).intersected(m_image->rect());
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
+                           (area.left() + target.left() - to.x());
+        auto* into = reinterpret_cast<std::uint32_t*>(m_image->scanLine(y)) + target.left();
+        if ((function & 15) == 3) {
+            std::copy(from, from + target.width(), into);
+            continue;
+        }
+        for (int x = 0; x < target.width(); ++x)
+            into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;
+    }
+}
+
+void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& sourceRect, int function) {
+    QRect from = sourceRect.intersected(source.rect());
+    if (from.isEmpty())
+        return;
+    QPoint to = destination + (from.topLeft() - sourceRect.topLeft());
+    if (m_painter) {
+        const int saved = m_state.function;
+        m_state.function = function & 15;
+        PaintOnPainter([&](QPainter& p) { p.drawImage(to, source, from); }, true);
+        m_state.function = saved;
+        return;
+    }
+    const bool overlapping = &source == m_image && QRect(to, from.size()).intersects(from);
+    if (!overlapping && source.format() == m_image->format() && m_image->depth() != 1)
+        return BlitRows(source, from, to, function);
+    // A copy within one image reads from a snapshot, so overlapping areas copy as if buffered.
+    QImage block = source.copy(from);
+    if (block.format() != m_image->format())
+        block = block.convertToFormat(m_image->format(), m_image->colorTable());
+    if (m_image->depth() != 1)
+        return BlitRows(block, block.rect(), to, function);
+    t_PixelWriter writer(*m_image, function, 0);
+    for (int y = 0; y < block.height(); ++y)
+        for (int x = 0; x < block.width(); ++x) {
+            writer.SetValue(block.pixelIndex(x, y));
+            writer.Plot(to.x() + x, to.y() + y);
+        }
+}
+
+} // namespace vplat

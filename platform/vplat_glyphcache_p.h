@@ -1,0 +1,44 @@
+// Rendered glyphs of one font, kept so that drawing text costs a lookup and a few pixel stores per
+// character instead of a QPainter per string.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+
+#include <unordered_map>
+#include <vector>
+
+namespace vplat {
+
+class t_Coverage;
+class t_PixelWriter;
+
+class t_GlyphCache {
+public:
+    /// Forgets every glyph when the font differs from the one cached.
+    void UseFont(const QFont& font);
+    /// Covers the ink of `text` with its baseline starting at `origin`.
+    void Cover(t_Coverage& coverage, QPoint origin, const QString& text);
+    /// Stores the ink straight away; for functions where storing a pixel twice equals storing it once.
+    void Plot(t_PixelWriter& writer, QPoint origin, const QString& text);
+    /// The advance of `text`, glyph by glyph.
+    int Advance(const QString& text);
+    int Ascent() const { return m_ascent; }
+    int Height() const { return m_height; }
+    int MaxWidth() const { return m_maxWidth; }
+
+private:
+    struct t_Glyph {
+        std::vector<QPoint> ink; // relative to the pen position on the baseline
+        int advance = 0;
+    };
+    const t_Glyph& GlyphOf(QChar c);
+
+    QFont m_requested; // as asked for, to recognise the same font cheaply
+    QFont m_font;      // aliased
+    bool m_valid = false;
+    int m_ascent = 0, m_height = 0, m_maxWidth = 0;
+    std::unordered_map<char16_t, t_Glyph> m_glyphs;
+};
+
+} // namespace vplat

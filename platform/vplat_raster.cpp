@@ -1,0 +1,236 @@
+#include "vplat_raster_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace vplat {
+
+std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d) {
+    switch (function & 15) {
+    case 0: return 0;
+    case 1: return s & d;
+    case 2: return s & ~d;
+    case 3: return s;
+    case 4: return ~s & d;
+    case 5: return d;
+    case 6: return s ^ d;
+    case 7: return s | d;
+    case 8: return ~(s | d);
+    case 9: return ~s ^ d;
+    case 10: return ~d;
+    case 11: return s | ~d;
+    case 12: return ~s;
+    case 13: return ~s | d;
+    case 14: return ~(s & d);
+    default: return ~0U;
+    }
+}
+
+t_PixelWriter::t_PixelWriter(QImage& image, int function, std::uint32_t value)
+    : m_image(image), m_function(function & 15), m_value(value), m_mono(image.depth() == 1) {}
+
+void t_PixelWriter::Plot(int x, int y) {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    if (m_mono) {
+        const std::uint32_t d = m_image.pixelIndex(x, y);
+        m_image.setPixel(x, y, RasterOp(m_function, m_value & 1, d) & 1);
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+}
+
+void t_PixelWriter::Span(int x1, int x2, int y) {
+    if (y < 0 || y >= m_image.height())
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_image.width() - 1);
+    if (m_mono) {
+        for (int x = x1; x <= x2; ++x)
+            Plot(x, y);
+        return;
+    }
+    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
+    if (m_function == 3 && x1 <= x2)
+        return std::fill(row + x1, row + x2 + 1, m_value | 0xFF000000U);
+    for (int x = x1; x <= x2; ++x)
+        row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+}
+
+namespace {
+
+void PlotDashed(t_PixelWriter& on, t_PixelWriter* off, const t_DashState& dash, int x, int y) {
+    if (dash.On())
+        on.Plot(x, y);
+    else if (off)
+        off->Plot(x, y);
+}
+
+long long CeilDiv(long long num, long long den) {
+    const long long q = num / den;
+    return (num % den != 0 && ((num < 0) == (den < 0))) ? q + 1 : q;
+}
+
+} // namespace
+
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast) {
+    int adx = to.x() - from.x(), ady = to.y() - from.y();
+    int sdx = 1, sdy = 1;
+    if (adx < 0)
+        adx = -adx, sdx = -1;
+    if (ady < 0)
+        ady = -ady, sdy = -1;
+    const bool xAxis = adx > ady;
+    const int major = xAxis ? adx : ady, minor = xAxis ? ady : adx;
+    // The minor step is taken at the first half-way point or later: ties step in every octant, as an
+    // X server without a configured zero-line bias draws.
+    const int e1 = minor * 2, e3 = -major * 2;
+    int e = -major;
+    int len = major + (drawLast ? 1 : 0);
+    int x = from.x(), y = from.y();
+    while (len-- > 0) {
+        PlotDashed(on, off, dash, x, y);
+        dash.Step();
+        (xAxis ? x : y) += xAxis ? sdx : sdy;
+        e += e1;
+        if (e >= 0) {
+            (xAxis ? y : x) += xAxis ? sdy : sdx;
+            e += e3;
+        }
+    }
+}
+
+void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count) {
+    if (count < 3)
+        return;
+    int top = points[0].y(), bottom = top;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    std::vector<long long> crossings;
+    for (int y = top; y < bottom; ++y) {
+        crossings.clear();
+        for (int i = 0; i < count; ++i) {
+            QPoint a = points[i], b = points[(i + 1) % count];
+            if (a.y() == b.y())
+                continue;
+            if (a.y() > b.y())
+                std::swap(a, b);
+            if (y < a.y() || y >= b.y())
+                continue;
+            const long long den = b.y() - a.y();
+            crossings.push_back(CeilDiv(static_cast<long long>(a.x()) * den +
+                                            static_cast<long long>(y - a.y()) * (b.x() - a.x()),
+                                        den));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            if (crossings[i] < crossings[i + 1])
+                writer.Span(static_cast<int>(crossings[i]), static_cast<int>(crossings[i + 1] - 1), y);
+    }
+}
+
+namespace {
+
+// Where (u, v) lies against the slice, by its skewed angle (counter-clockwise, degrees): -1 outside,
+// 1 inside, 0 exactly on one of the two bounding rays.
+int SliceSide(double u, double v, double start, double extent) {
+    const double a = std::atan2(v, u) * 180.0 / M_PI;
+    double rel = std::fmod(a - start, 360.0);
+    if (rel < 0)
+        rel += 360.0;
+    constexpr double tie = 1e-9;
+    if (std::abs(rel) < tie || std::abs(rel - 360.0) < tie || std::abs(rel - extent) < tie)
+        return 0;
+    return rel < extent ? 1 : -1;
+}
+
+} // namespace
+
+bool InSkewedSlice(double u, double v, double start, double extent) {
+    const int side = SliceSide(u, v, start, extent);
+    if (side != 0)
+        return side > 0;
+    return SliceSide(u + 1e-6, v - 1e-12, start, extent) > 0;
+}
+
+void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
+    if (angle2 == 0 || box.width() < 1 || box.height() < 1)
+        return;
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    if (extent < 0) {
+        start += extent;
+        extent = -extent;
+    }
+    // A pixel is sampled at its integer point, as the X server samples filled shapes; in doubled
+    // coordinates the test is exact. A point on the ellipse counts when the inside lies to its right,
+    // or below it where the outline is horizontal.
+    const long long w = box.width(), h = box.height();
+    const long long cx2 = 2LL * box.x() + w, cy2 = 2LL * box.y() + h;
+    const long long limit = w * w * h * h;
+    for (int y = box.top(); y <= box.y() + box.height(); ++y) {
+        const long long v2 = cy2 - 2LL * y;
+        for (int x = box.left(); x <= box.x() + box.width(); ++x) {
+            const long long u2 = 2LL * x - cx2;
+            const long long s = u2 * u2 * h * h + v2 * v2 * w * w;
+            if (s > limit || (s == limit && !(u2 < 0 || (u2 == 0 && v2 > 0))))
+                continue;
+            if (whole || InSkewedSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent))
+                writer.Plot(x, y);
+        }
+    }
+}
+
+void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
+    const int w = box.width(), h = box.height();
+    if (w < 1 || h < 1)
+        return;
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    if (extent < 0) {
+        start += extent;
+        extent = -extent;
+    }
+    const double rx = w / 2.0, ry = h / 2.0;
+    const double cx = box.x() + rx, cy = box.y() + ry;
+    std::vector<std::uint8_t> plotted(static_cast<std::size_t>(w + 1) * (h + 1));
+    auto plot = [&](int x, int y) {
+        if (x < box.x() || y < box.y() || x > box.x() + w || y > box.y() + h)
+            return;
+        std::uint8_t& seen = plotted[static_cast<std::size_t>(y - box.y()) * (w + 1) + (x - box.x())];
+        const double u = (x - cx) / rx, v = (cy - y) / ry;
+        if (seen || !(whole || SliceSide(u, v, start, extent) >= 0))
+            return;
+        seen = 1;
+        writer.Plot(x, y);
+    };
+    // Flat parts, one pixel a column; the rest, one pixel a row. A column is flat where the curve's
+    // slope there is at most 1; the row pass fills exactly the columns that are not, so the two meet
+    // without a gap.
+    auto curveDy = [&](double dx) { return ry * std::sqrt(std::max(0.0, 1 - dx * dx / (rx * rx))); };
+    auto flatColumn = [&](int x) {
+        const double dx = x - cx;
+        return std::abs(dx) * ry * ry <= curveDy(dx) * rx * rx;
+    };
+    for (int x = box.x(); x <= box.x() + w; ++x) {
+        if (!flatColumn(x))
+            continue;
+        const double dy = curveDy(x - cx);
+        plot(x, static_cast<int>(std::floor(cy - dy + 0.5)));
+        plot(x, static_cast<int>(std::floor(cy + dy + 0.5)));
+    }
+    for (int y = box.y(); y <= box.y() + h; ++y) {
+        const double dy = y - cy;
+        const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy / (ry * ry)));
+        for (const int x : {static_cast<int>(std::floor(cx - dx + 0.5)), static_cast<int>(std::floor(cx + dx + 0.5))})
+            if (!flatColumn(x))
+                plot(x, y);
+    }
+}
+
+} // namespace vplat

@@ -1,0 +1,66 @@
+// Exact pixel rasterisation for the drawing context's image targets: points, thin lines, rectangle and
+// polygon fills and pie slices, each pixel stored through an Xlib function (the boolean of the source
+// and the destination). QPainter's rasteriser places thin lines and polygon edges differently from an X
+// server, so the shapes whose pixels an Xlib program can predict are drawn here.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+namespace vplat {
+
+/// The stored value of an Xlib function of source s and destination d (function taken modulo 16).
+std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d);
+
+/// Stores pixels of one value into an RGB32 or mono image through a function, clipped to the image.
+class t_PixelWriter {
+public:
+    t_PixelWriter(QImage& image, int function, std::uint32_t value);
+    void Plot(int x, int y);
+    void Span(int x1, int x2, int y); // x1..x2 inclusive
+    void SetValue(std::uint32_t value) { m_value = value; }
+
+private:
+    QImage& m_image;
+    int m_function;
+    std::uint32_t m_value;
+    bool m_mono;
+};
+
+/// The dash state of a thin line: pixels count along the major axis, alternating on and off runs.
+struct t_DashState {
+    int length = 0; // 0: solid
+    int position = 0;
+    bool On() const { return length == 0 || (position / length) % 2 == 0; }
+    void Step() {
+        if (length > 0)
+            position = (position + 1) % (2 * length);
+    }
+};
+
+/// A thin line by the X server's Bresenham rule; `drawLast` plots the end
+/// point. `off` (may be null) receives the pixels of the off dashes.
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast);
+
+/// Fills an even-odd polygon: a pixel is inside when its point lies inside, left and top edges
+/// inclusive.
+void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
+
+/// Whether (u, v) (y upwards) lies in the slice of skewed angles from `start` over `extent` degrees
+/// (extent >= 0); a point on a bounding ray belongs when the inside lies to its right, or below it
+/// where the ray is horizontal.
+bool InSkewedSlice(double u, double v, double start, double extent);
+
+/// Fills the pie slice of the ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's
+/// skewed coordinates; an extent of 360 degrees or more is the whole ellipse, 0 is nothing.
+void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
+
+/// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
+/// whole ellipse): each pixel nearest the curve, stepping along x where the curve is flat and along y
+/// where it is steep. Angles as FillPie takes them.
+void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
+
+} // namespace vplat

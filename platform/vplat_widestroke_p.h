@@ -1,0 +1,46 @@
+// Solid wide lines rasterised as an X server does: each segment a polygon of its edges at half the width
+// either side, caps and joins as polygons or discs, a pixel covered when its integer point lies inside
+// (left and top edges inclusive). The union is stored once, so a raster operation touches each pixel once.
+#pragma once
+
+#include "vplat_raster_p.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <vector>
+
+namespace vplat {
+
+class t_Coverage {
+public:
+    explicit t_Coverage(const QRect& area);
+    /// Covers the inside of a convex polygon.
+    void FillConvex(const QPointF* points, int count);
+    /// Covers the disc of diameter `diameter` around `centre`.
+    void FillDisc(QPointF centre, double diameter);
+    void Store(t_PixelWriter& writer) const;
+    void Cover(int x1, int x2, int y); // x1..x2 inclusive, clipped to the area
+
+private:
+    QRect m_area;
+    std::vector<std::uint8_t> m_bits;
+};
+
+/// Strokes the polyline with a solid wide pen; a polyline whose last point is its first joins there.
+void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,
+                Qt::PenJoinStyle join);
+
+/// Strokes the polyline with a dashed wide pen: dashes of `dashLength` pixels measured along the path,
+/// starting `dashOffset` into the pattern. Each on dash is a piece of line with the cap style at both
+/// ends; with `off` given, the off dashes are covered there with butt ends.
+void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int count, int width,
+                    Qt::PenCapStyle cap, Qt::PenJoinStyle join, int dashLength, int dashOffset);
+
+/// Strokes the arc of the ellipse inscribed in `box` with a solid wide pen: the band between the
+/// ellipses half the width outside and inside it, cut by the arc's angles (64ths of a degree, skewed),
+/// with round caps as discs and projecting caps as squares at both ends. An empty extent leaves only
+/// the cap at the start point.
+void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap);
+
+} // namespace vplat

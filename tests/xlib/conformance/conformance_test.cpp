@@ -1,0 +1,228 @@
+// Draws every scene through this layer and through Xlib on a private X server, and compares the pixels
+// scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
+// an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
+// reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
+#include "scenes.h"
+#include "xvfb_server.h"
+
+#include "vplat_bitmap.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using t_Pixels = std::vector<std::uint32_t>; // 0x00RRGGBB, row by row
+
+struct t_Floor {
+    double percent;
+    const char* reason;
+};
+
+// Wide arcs are filled here as the band between the ellipses half the line width outside and inside
+// the arc; the X server traces the true offset curves of an ellipse, which differ from that band by a
+// pixel here and there on strongly elliptical arcs and at the caps.
+constexpr const char* wideArc = "wide arcs use the band between two ellipses; the X server traces offset curves";
+// Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
+// where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
+// joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
+constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
+// Thin arcs take the pixel nearest the ellipse column by column and row by row; the X server's
+// incremental arc stepping picks differently at a few pixels where the flat and steep parts meet and
+// at the ends of partial arcs.
+constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
+
+const std::map<std::string, t_Floor> floors = {
+    {"points", {100, nullptr}},
+    {"thin lines", {100, nullptr}},
+    {"wide lines", {100, nullptr}},
+    {"dashed lines", {100, nullptr}},
+    {"rectangles", {100, nullptr}},
+    {"wide rectangles", {100, nullptr}},
+    {"wide dashed lines", {99.7, dashJoints}},
+    {"filled rectangles", {100, nullptr}},
+    {"polygons", {100, nullptr}},
+    {"thin arcs", {99.9, thinArc}},
+    {"wide arcs", {99.85, wideArc}},
+    {"filled arcs", {100, nullptr}},
+    {"copy areas", {100, nullptr}},
+    {"functions", {100, nullptr}},
+    {"pixmaps", {100, nullptr}},
+    {"images", {100, nullptr}},
+};
+
+constexpr std::size_t scenePixels = sceneWidth * sceneHeight;
+
+// Runs the reference program against the server and reads one picture per scene, the text scene last.
+std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t count) {
+    const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::vector<t_Pixels> pictures;
+    if (!pipe)
+        return pictures;
+    for (std::size_t i = 0; i < count; ++i) {
+        t_Pixels pixels(scenePixels);
+        if (std::fread(pixels.data(), sizeof(std::uint32_t), scenePixels, pipe) != scenePixels)
+            break;
+        pictures.push_back(std::move(pixels));
+    }
+    ::pclose(pipe);
+    return pictures;
+}
+
+t_Pixels OurPicture(const t_Scene& scene) {
+    const t_SceneEnv env{nullptr, nullptr, nullptr};
+    Pixmap pixmap = XCreatePixmap(nullptr, nullptr, sceneWidth, sceneHeight, 24);
+    GC gc = XCreateGC(nullptr, pixmap, 0, nullptr);
+    DrawBackground(env, pixmap, gc);
+    scene.draw(env, pixmap, gc);
+    XImage* image = XGetImage(nullptr, pixmap, 0, 0, sceneWidth, sceneHeight, AllPlanes, ZPixmap);
+    t_Pixels pixels(scenePixels);
+    for (int y = 0; y < sceneHeight; ++y)
+        for (int x = 0; x < sceneWidth; ++x) {
+            const auto p = static_cast<int>(XGetPixel(image, x, y));
+            pixels[y * sceneWidth + x] =
+                (xlib_RedByPixel(p) << 16) | (xlib_GreenByPixel(p) << 8) | xlib_BlueByPixel(p);
+        }
+    XDestroyImage(image);
+    XFreePixmap(nullptr, pixmap);
+    return pixels;
+}
+
+QImage ToImage(const t_Pixels& pixels) {
+    QImage image(sceneWidth, sceneHeight, QImage::Format_RGB32);
+    for (int y = 0; y < sceneHeight; ++y)
+        for (int x = 0; x < sceneWidth; ++x)
+            image.setPixel(x, y, 0xFF000000U | pixels[y * sceneWidth + x]);
+    return image;
+}
+
+// Side by side: ours, the reference, the differing pixels in red; for looking at a failing scene.
+void SaveComparison(const std::string& name, const t_Pixels& ours, const t_Pixels& reference) {
+    QImage sheet(sceneWidth * 3 + 8, sceneHeight, QImage::Format_RGB32);
+    sheet.fill(Qt::gray);
+    const QImage a = ToImage(ours), b = ToImage(reference);
+    for (int y = 0; y < sceneHeight; ++y)
+        for (int x = 0; x < sceneWidth; ++x) {
+            sheet.setPixel(x, y, a.pixel(x, y));
+            sheet.setPixel(sceneWidth + 4 + x, y, b.pixel(x, y));
+            const bool same = ours[y * sceneWidth + x] == reference[y * sceneWidth + x];
+            sheet.setPixel(2 * sceneWidth + 8 + x, y, same ? 0xFFFFFFFF : 0xFFFF0000);
+        }
+    std::string file = "conformance_" + name + ".png";
+    for (char& c : file)
+        if (c == ' ')
+            c = '_';
+    sheet.save(QString::fromLatin1(file.c_str()));
+}
+
+void PrintFirstDifferences(const t_Pixels& ours, const t_Pixels& reference) {
+    int shown = 0;
+    for (std::size_t i = 0; i < scenePixels && shown < 12; ++i)
+        if (ours[i] != reference[i])
+            std::printf("  (%zu, %zu) ours %06x Xlib %06x\n", i % sceneWidth, i / sceneWidth, ours[i], reference[i]),
+                ++shown;
+}
+
+double SharePercent(const t_Pixels& a, const t_Pixels& b) {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < scenePixels; ++i)
+        same += a[i] == b[i];
+    return 100.0 * static_cast<double>(same) / static_cast<double>(scenePixels);
+}
+
+// The ink's bounding box: pixels that are not the white background.
+QRect InkBox(const t_Pixels& pixels) {
+    QRect box;
+    for (int y = 0; y < sceneHeight; ++y)
+        for (int x = 0; x < sceneWidth; ++x)
+            if (pixels[y * sceneWidth + x] != 0xFFFFFF)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+class XlibConformance : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = std::make_unique<t_XvfbServer>();
+        std::size_t count = 1;
+        for (const t_Scene* scene = scenes; scene->name; ++scene)
+            ++count;
+        if (!server->DisplayName().empty())
+            reference = ReferencePictures(server->DisplayName(), count);
+        server.reset();
+    }
+    static void TearDownTestSuite() { reference.clear(); }
+
+    static std::unique_ptr<t_XvfbServer> server;
+    static std::vector<t_Pixels> reference;
+};
+
+std::unique_ptr<t_XvfbServer> XlibConformance::server;
+std::vector<t_Pixels> XlibConformance::reference;
+
+TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
+    ASSERT_GT(reference.size(), 1U) << "no reference pictures: is Xvfb installed?";
+    std::size_t index = 0;
+    for (const t_Scene* scene = scenes; scene->name; ++scene, ++index) {
+        SCOPED_TRACE(scene->name);
+        ASSERT_LT(index, reference.size());
+        const t_Pixels ours = OurPicture(*scene);
+        const double share = SharePercent(ours, reference[index]);
+        const t_Floor& floor = floors.at(scene->name);
+        std::printf("%-18s %7.3f%% identical (floor %g%%)\n", scene->name, share, floor.percent);
+        if (share < 100.0) {
+            SaveComparison(scene->name, ours, reference[index]);
+            PrintFirstDifferences(ours, reference[index]);
+        }
+        EXPECT_GE(share, floor.percent) << (floor.reason ? floor.reason : "must match exactly");
+    }
+}
+
+TEST_F(XlibConformance, TextInkStartsWhereXlibPutsIt) {
+    ASSERT_FALSE(reference.empty());
+    const t_Pixels ours = OurPicture(textScene);
+    const QRect mine = InkBox(ours), theirs = InkBox(reference.back());
+    std::printf("text ink: ours (%d, %d)-(%d, %d), Xlib (%d, %d)-(%d, %d)\n", mine.left(), mine.top(), mine.right(),
+                mine.bottom(), theirs.left(), theirs.top(), theirs.right(), theirs.bottom());
+    ASSERT_FALSE(mine.isEmpty());
+    // Glyphs differ in shape and size; where the ink starts and its baseline must not.
+    EXPECT_NEAR(mine.left(), theirs.left(), 2);
+    EXPECT_NEAR(mine.bottom(), theirs.bottom(), 1);
+    SaveComparison("text", ours, reference.back());
+}
+
+class t_AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        xlib_InitGDI();
+    }
+    void TearDown() override {
+        xlib_FinalGDI();
+        app.reset();
+    }
+
+private:
+    int argc = 1;
+    char name[24] = "xlib_conformance_tests";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<QGuiApplication> app;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new t_AppEnvironment);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,322 @@
+// The scenes. Every GC field a scene depends on is set explicitly, so default values play no part.
+#include "scenes.h"
+
+#include <cstring>
+
+#ifdef SCENE_REAL_XLIB
+unsigned long ScenePixel(int r, int g, int b) {
+    return (static_cast<unsigned long>(r) << 16) | (g << 8) | b;
+}
+#else
+unsigned long ScenePixel(int r, int g, int b) {
+    return static_cast<unsigned long>(xlib_PixelByRGB(r, g, b));
+}
+#endif
+
+namespace {
+
+void Reset(const t_SceneEnv& env, GC gc) {
+    XSetFunction(env.display, gc, GXcopy);
+    XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
+    XSetBackground(env.display, gc, ScenePixel(255, 255, 255));
+    XSetLineAttributes(env.display, gc, 0, LineSolid, CapButt, JoinMiter);
+}
+
+void Points(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    for (int i = 0; i < 60; ++i) {
+        XSetForeground(env.display, gc, ScenePixel(i * 4, 255 - i * 4, (i * 37) & 255));
+        XDrawPoint(env.display, d, gc, (i * 13) % sceneWidth, (i * 7) % sceneHeight);
+    }
+    XPoint points[20];
+    for (int i = 0; i < 20; ++i)
+        points[i] = XPoint{static_cast<short>(3 + i * 3), static_cast<short>(100 + (i % 5))};
+    XDrawPoints(env.display, d, gc, points, 20, CoordModeOrigin);
+    XPoint relative[5] = {{10, 10}, {2, 1}, {2, 1}, {-1, 3}, {0, 2}};
+    XDrawPoints(env.display, d, gc, relative, 5, CoordModePrevious);
+    XDrawPoint(env.display, d, gc, -1, 5); // outside: nothing
+}
+
+void ThinLines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // A fan through every octant, with both end-point rules.
+    for (int i = 0; i < 32; ++i) {
+        const int dx[] = {50, 37, 20, 7, 0, -7, -20, -37, -50, -37, -20, -7, 0, 7, 20, 37};
+        const int dy[] = {0, 7, 20, 37, 50, 37, 20, 7, 0, -7, -20, -37, -50, -37, -20, -7};
+        XSetLineAttributes(env.display, gc, 0, LineSolid, i < 16 ? CapButt : CapNotLast, JoinMiter);
+        const int cx = i < 16 ? 55 : 115, cy = 60;
+        XDrawLine(env.display, d, gc, cx, cy, cx + dx[i % 16] / (i < 16 ? 1 : 2) + (i % 3),
+                  cy + dy[i % 16] / (i < 16 ? 1 : 2) - (i % 2));
+    }
+    XPoint zigzag[6] = {{5, 5}, {40, 12}, {20, 30}, {60, 2}, {70, 25}, {5, 5}};
+    XSetFunction(env.display, gc, GXxor); // joints drawn twice would vanish
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 0));
+    XDrawLines(env.display, d, gc, zigzag, 6, CoordModeOrigin);
+    XSegment segments[3] = {{100, 100, 150, 110}, {150, 100, 100, 115}, {120, 90, 121, 118}};
+    XDrawSegments(env.display, d, gc, segments, 3);
+}
+
+void WideLines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    const int joins[] = {JoinMiter, JoinRound, JoinBevel};
+    for (int width = 1; width <= 5; ++width)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], joins[k]);
+            XSetForeground(env.display, gc, ScenePixel(60 * k, 40 * width, 100));
+            const short x = static_cast<short>(8 + (width - 1) * 30), y = static_cast<short>(8 + k * 38);
+            XPoint path[4] = {{x, y}, {static_cast<short>(x + 20), static_cast<short>(y + 5)},
+                              {static_cast<short>(x + 6), static_cast<short>(y + 25)},
+                              {static_cast<short>(x + 22), static_cast<short>(y + 30)}};
+            XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+        }
+}
+
+void DashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const char dashes[] = {3, 5, 6};
+    for (int i = 0; i < 3; ++i) {
+        XSetDashes(env.display, gc, i, &dashes[i], 1);
+        XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
+        XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+        XSetLineAttributes(env.display, gc, 0, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        XDrawLine(env.display, d, gc, 5, 10 + i * 12, 150, 14 + i * 16);
+        XPoint path[4] = {{static_cast<short>(10 + i * 50), 70}, {static_cast<short>(40 + i * 50), 75},
+                          {static_cast<short>(20 + i * 50), 110}, {static_cast<short>(45 + i * 50), 100}};
+        XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+    }
+}
+
+void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const char dashes[] = {6, 9, 12};
+    for (int i = 0; i < 3; ++i) {
+        XSetDashes(env.display, gc, 0, &dashes[i], 1);
+        XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
+        XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
+        XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
+    }
+    const int caps[] = {CapRound, CapProjecting};
+    for (int k = 0; k < 2; ++k) {
+        XSetLineAttributes(env.display, gc, 3 + k, k ? LineDoubleDash : LineOnOffDash, caps[k], JoinMiter);
+        const short x = static_cast<short>(100 + k * 28);
+        XPoint path[4] = {{x, 50}, {static_cast<short>(x + 20), 60}, {static_cast<short>(x + 4), 85},
+                          {static_cast<short>(x + 22), 112}};
+        XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+    }
+}
+
+void Rectangles(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XDrawRectangle(env.display, d, gc, 5, 5, 30, 20);
+    XDrawRectangle(env.display, d, gc, 40, 5, 0, 0);
+    XDrawRectangle(env.display, d, gc, 50, 5, 1, 10);
+    XRectangle rects[3] = {{70, 5, 20, 20}, {75, 10, 20, 20}, {100, 5, 50, 3}};
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(0, 255, 255));
+    XDrawRectangles(env.display, d, gc, rects, 3);
+}
+
+void WideRectangles(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    for (int width = 1; width <= 5; ++width) {
+        XSetLineAttributes(env.display, gc, width, LineSolid, CapButt, width % 2 ? JoinMiter : JoinBevel);
+        XDrawRectangle(env.display, d, gc, 5 + (width - 1) * 30, 10, 20, 25 + width * 5);
+        XSetLineAttributes(env.display, gc, width, LineSolid, CapButt, JoinRound);
+        XDrawRectangle(env.display, d, gc, 5 + (width - 1) * 30, 75, 18, 30);
+    }
+}
+
+void FilledRectangles(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XFillRectangle(env.display, d, gc, 5, 5, 30, 20);
+    XFillRectangle(env.display, d, gc, 40, 5, 1, 1);
+    XFillRectangle(env.display, d, gc, 50, 5, 0, 10); // empty
+    XFillRectangle(env.display, d, gc, -5, 100, 20, 40); // clipped
+    XRectangle rects[3] = {{70, 5, 20, 20}, {75, 10, 20, 20}, {100, 50, 70, 90}};
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 0, 255));
+    XFillRectangles(env.display, d, gc, rects, 3);
+}
+
+void Polygons(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XPoint convex[5] = {{10, 10}, {45, 5}, {55, 30}, {30, 50}, {5, 35}};
+    XFillPolygon(env.display, d, gc, convex, 5, Convex, CoordModeOrigin);
+    XPoint concave[6] = {{70, 5}, {110, 10}, {90, 25}, {115, 50}, {75, 45}, {85, 25}};
+    XSetForeground(env.display, gc, ScenePixel(0, 128, 0));
+    XFillPolygon(env.display, d, gc, concave, 6, Nonconvex, CoordModeOrigin);
+    XPoint star[5] = {{40, 60}, {60, 115}, {10, 80}, {70, 80}, {20, 115}};
+    XSetForeground(env.display, gc, ScenePixel(0, 0, 200));
+    XFillPolygon(env.display, d, gc, star, 5, Complex, CoordModeOrigin);
+    XPoint bow[4] = {{90, 60}, {150, 110}, {150, 60}, {90, 110}};
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 128, 0));
+    XFillPolygon(env.display, d, gc, bow, 4, Complex, CoordModeOrigin);
+    XPoint relative[4] = {{120, 5}, {30, 7}, {-10, 30}, {-25, -10}};
+    XFillPolygon(env.display, d, gc, relative, 4, Complex, CoordModePrevious);
+}
+
+const int arcAngles[][2] = {{0, 360 * 64}, {0, 90 * 64}, {45 * 64, 180 * 64}, {90 * 64, -135 * 64},
+                            {-30 * 64, 200 * 64}, {10 * 64, 0}, {300 * 64, 400 * 64}, {200 * 64, -60 * 64}};
+
+void ArcGrid(const t_SceneEnv& env, Drawable d, GC gc, bool filled) {
+    for (int i = 0; i < 8; ++i) {
+        const int x = 5 + (i % 4) * 38, y = 5 + (i / 4) * 55;
+        const unsigned int w = 30 + (i % 3) * 2, h = 24 + (i % 2) * 20;
+        if (filled)
+            XFillArc(env.display, d, gc, x, y, w, h, arcAngles[i][0], arcAngles[i][1]);
+        else
+            XDrawArc(env.display, d, gc, x, y, w, h, arcAngles[i][0], arcAngles[i][1]);
+    }
+}
+
+void ThinArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    ArcGrid(env, d, gc, false);
+}
+
+void WideArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetLineAttributes(env.display, gc, 3, LineSolid, CapRound, JoinRound);
+    ArcGrid(env, d, gc, false);
+}
+
+void FilledArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    ArcGrid(env, d, gc, true);
+    XArc arcs[2] = {{60, 40, 11, 11, 0, 360 * 64}, {80, 40, 10, 7, 0, 360 * 64}};
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 0));
+    XFillArcs(env.display, d, gc, arcs, 2);
+}
+
+void CopyAreas(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XFillRectangle(env.display, d, gc, 10, 10, 20, 20);
+    XCopyArea(env.display, d, d, gc, 0, 0, 60, 60, 15, 8);   // overlapping, down and right
+    XCopyArea(env.display, d, d, gc, 40, 40, 60, 60, 30, 35); // overlapping, up and left
+    XCopyArea(env.display, d, d, gc, 140, 100, 40, 40, 0, 90); // source partly outside
+    XSetFunction(env.display, gc, GXxor);
+    XCopyArea(env.display, d, d, gc, 0, 0, 50, 50, 100, 10);
+}
+
+void Functions(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    for (int function = 0; function < 16; ++function) {
+        const int x = (function % 8) * 20, y = (function / 8) * 60;
+        XSetFunction(env.display, gc, function);
+        XSetForeground(env.display, gc, ScenePixel(0xA5, 0x3C, 0x5A));
+        XFillRectangle(env.display, d, gc, x + 2, y + 2, 16, 20);
+        XSetLineAttributes(env.display, gc, 0, LineSolid, CapButt, JoinMiter);
+        XDrawLine(env.display, d, gc, x + 1, y + 25, x + 18, y + 40);
+        XDrawPoint(env.display, d, gc, x + 10, y + 45);
+        XFillArc(env.display, d, gc, x + 2, y + 46, 14, 12, 0, 360 * 64);
+        XPoint tri[3] = {{static_cast<short>(x + 2), static_cast<short>(y + 42)},
+                         {static_cast<short>(x + 18), static_cast<short>(y + 30)},
+                         {static_cast<short>(x + 18), static_cast<short>(y + 44)}};
+        XFillPolygon(env.display, d, gc, tri, 3, Convex, CoordModeOrigin);
+    }
+}
+
+void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    Pixmap source = XCreatePixmap(env.display, env.root, 40, 30, 24);
+    GC sourceGC = XCreateGC(env.display, source, 0, nullptr);
+    XSetForeground(env.display, sourceGC, ScenePixel(10, 200, 30));
+    XFillRectangle(env.display, source, sourceGC, 0, 0, 40, 30);
+    XSetForeground(env.display, sourceGC, ScenePixel(200, 0, 30));
+    XDrawLine(env.display, source, sourceGC, 0, 0, 39, 29);
+    XFillArc(env.display, source, sourceGC, 5, 5, 20, 15, 0, 360 * 64);
+    XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 5, 5);
+    XCopyArea(env.display, source, d, gc, 10, 10, 40, 30, 60, 5);
+    XSetFunction(env.display, gc, GXand);
+    XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 110, 5);
+    // The drawing pixmap as a source for another pixmap, and back.
+    XSetFunction(env.display, gc, GXcopy);
+    XCopyArea(env.display, d, source, sourceGC, 0, 60, 40, 30, 0, 0);
+    XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 60, 70);
+    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04, 0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
+    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root, reinterpret_cast<char*>(const_cast<unsigned char*>(bits)), 9, 6,
+                                                  ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
+    XCopyArea(env.display, fromBits, d, gc, 0, 0, 9, 6, 120, 80);
+    XFreePixmap(env.display, fromBits);
+    XFreeGC(env.display, sourceGC);
+    XFreePixmap(env.display, source);
+}
+
+void Images(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    static unsigned int words[24 * 16];
+    XImage* image = XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16,
+                                 32, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            XPutPixel(image, x, y, ScenePixel(x * 10, y * 15, (x * y) & 255));
+    XPutImage(env.display, d, gc, image, 0, 0, 10, 10, 24, 16);
+    XPutImage(env.display, d, gc, image, 4, 4, 50, 10, 12, 8);
+    image->data = nullptr; // the words are static
+    XDestroyImage(image);
+    // Read a block back, change it on the client, put it elsewhere.
+    XImage* got = XGetImage(env.display, d, 0, 0, 60, 40, AllPlanes, ZPixmap);
+    if (!got)
+        return;
+    for (int y = 0; y < 40; y += 3)
+        for (int x = 0; x < 60; ++x)
+            XPutPixel(got, x, y, XGetPixel(got, (x + 7) % 60, y));
+    XPutImage(env.display, d, gc, got, 0, 0, 80, 60, 60, 40);
+    XSetFunction(env.display, gc, GXxor);
+    XPutImage(env.display, d, gc, got, 10, 10, 20, 70, 40, 30);
+    XDestroyImage(got);
+}
+
+void Text(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
+    XFillRectangle(env.display, d, gc, 0, 0, sceneWidth, sceneHeight);
+    XFontStruct* font = XLoadQueryFont(env.display, "fixed");
+    if (font)
+        XSetFont(env.display, gc, font->fid);
+    XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
+    XDrawString(env.display, d, gc, 20, 40, "HIHIHI", 6);
+    if (font)
+        XFreeFont(env.display, font);
+}
+
+} // namespace
+
+const t_Scene textScene = {"text", Text};
+
+void DrawBackground(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    for (int band = 0; band < 8; ++band) {
+        XSetForeground(env.display, gc, ScenePixel(band * 32, 255 - band * 32, (band * 97) & 255));
+        XFillRectangle(env.display, d, gc, band * 20, 0, 20, sceneHeight);
+    }
+    XSetForeground(env.display, gc, ScenePixel(240, 240, 240));
+    for (int y = 0; y < sceneHeight; y += 8)
+        for (int x = (y / 8) % 2 * 8; x < sceneWidth; x += 16)
+            XFillRectangle(env.display, d, gc, x, y, 8, 8);
+}
+
+const t_Scene scenes[] = {
+    {"points", Points},
+    {"thin lines", ThinLines},
+    {"wide lines", WideLines},
+    {"dashed lines", DashedLines},
+    {"wide dashed lines", WideDashedLines},
+    {"rectangles", Rectangles},
+    {"wide rectangles", WideRectangles},
+    {"filled rectangles", FilledRectangles},
+    {"polygons", Polygons},
+    {"thin arcs", ThinArcs},
+    {"wide arcs", WideArcs},
+    {"filled arcs", FilledArcs},
+    {"copy areas", CopyAreas},
+    {"functions", Functions},
+    {"pixmaps", Pixmaps},
+    {"images", Images},
+    {nullptr, nullptr},
+};

@@ -1,0 +1,14 @@
+// The layout list measured against this layer's header.
+#include "layout_entry.h"
+
+#include "xlib_constants.h"
+#include "xlib_records.h"
+#include "xlib_xcolor.h"
+
+#include <cstddef>
+
+std::vector<t_LayoutEntry> RavlinLayout() {
+    return {
+#include "xlib_layout_list.h"
+    };
+}
