@@ -34,8 +34,21 @@ t_SurfaceHost* t_SurfaceHost::Of(QWidget* widget) {
 
 t_Surface& t_SurfaceHost::Surface() {
     FollowWidget();
+    const QSize before = i_surface.Image().size();
     i_surface.Fit(this);
+    // A paint of the widget running meanwhile (it draws through the layer itself) is not restarted.
+    if (i_surface.Stale() && !i_surface.Painter())
+        TakeWidgetPaint(QRegion(rect()) - QRect(QPoint(0, 0), before));
     return i_surface;
+}
+
+// The widget's own paint is where the picture starts: what is drawn over it, raster operations
+// included, acts on what the widget showed; the picture keeps it from then on.
+void t_SurfaceHost::TakeWidgetPaint(const QRegion& region) {
+    QPainter painter(&i_surface.Image());
+    i_surface.BeginRender(&painter);
+    parentWidget()->render(&painter, QPoint(), region, QWidget::DrawWindowBackground);
+    i_surface.EndRender();
 }
 
 // A hidden widget gets its resize event only when shown: the size is checked again before drawing.

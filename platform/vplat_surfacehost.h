@@ -1,6 +1,7 @@
 // The surface of a plain Qt widget that gets drawn on from outside its paint event: an internal child
 // that covers the widget, keeps the retained picture and shows what was drawn over the widget's own
-// paint. Raster operations act on this picture only, never on what the widget paints itself.
+// paint. The picture starts as the widget's paint; raster operations act on the picture only, so a
+// later paint of the widget shows only where nothing was drawn.
 #pragma once
 
 #include "vorntype_export.h"
@@ -26,6 +27,7 @@ protected:
 private:
     explicit t_SurfaceHost(QWidget* widget);
     void FollowWidget();
+    void TakeWidgetPaint(const QRegion& region);
 
     t_Surface i_surface;
     QRegion i_shown; // what was ever flushed: the rest leaves the widget's own paint visible

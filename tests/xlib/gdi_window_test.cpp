@@ -136,6 +136,7 @@ TEST(XlibWindows, APlainWidgetShowsItsOwnPaintWhereNothingWasDrawn) {
     EXPECT_EQ(picture.pixelColor(50, 35), QColor(255, 0, 0));
     EXPECT_EQ(picture.pixelColor(25, 5), QColor(0, 0, 255));
     EXPECT_EQ(picture.pixelColor(110, 10), QColor(0, 160, 0)) << "the widget's own paint stays visible";
+    EXPECT_EQ(picture.pixelColor(8, 60), QColor(0, 160, 0)) << "also beside the drawing";
     // The helper is internal and lets the mouse through to the widget.
     const auto* helper = window.widget->findChild<QWidget*>();
     ASSERT_NE(helper, nullptr);
