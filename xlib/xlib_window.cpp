@@ -152,10 +152,6 @@ int XClearArea(Display*, Window window, int x, int y, unsigned int width, unsign
     t_XDrawable* drawable = LiveDrawable(window);
     if (!drawable)
         return 0;
-    // A width or height of 0 reaches the window's edge.
-    const QSize size = SizeOf(drawable);
-    const int w = width ? static_cast<int>(width) : size.width() - x;
-    const int h = height ? static_cast<int>(height) : size.height() - y;
-    Clear(drawable, QRect(x, y, w, h));
+    Clear(drawable, QRect(x, y, static_cast<int>(width), static_cast<int>(height)));
     return 1;
 }
