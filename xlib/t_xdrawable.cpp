@@ -88,7 +88,8 @@ const QImage* t_XDrawable::Pixels() {
 // A framework window shows its own surface; a plain widget gets a helper child that shows one.
 void t_XDrawable::FindSurface() {
     auto* window = qobject_cast<VornWindow*>(m_widget.data());
-    m_shownBy = window ? static_cast<QWidget*>(window) : vplat::t_SurfaceHost::Of(m_widget);
+    m_host = window ? nullptr : vplat::t_SurfaceHost::Of(m_widget);
+    m_shownBy = window ? static_cast<QWidget*>(window) : m_host;
     m_surface = window ? &window->Surface() : nullptr;
 }
 
@@ -99,8 +100,8 @@ bool t_XDrawable::OpenWindow() {
         return false;
     if (!m_shownBy)
         FindSurface();
-    if (auto* host = dynamic_cast<vplat::t_SurfaceHost*>(m_shownBy.data()))
-        m_surface = &host->Surface();
+    if (m_host)
+        m_surface = &m_host->Surface();
     else if (!m_surface->Painter())
         m_surface->Fit(m_shownBy);
     if (!m_context || m_context->Image() != &m_surface->Image()) {
@@ -115,6 +116,7 @@ void t_XDrawable::ReleaseHandle() {
     m_handle = nullptr;
     m_widget = nullptr;
     m_shownBy = nullptr;
+    m_host = nullptr;
     m_surface = nullptr;
     m_kind = kindNone;
 }

@@ -15,6 +15,7 @@
 namespace vplat {
 class t_DrawContext;
 class t_Surface;
+class t_SurfaceHost;
 }
 
 namespace WXLib {
@@ -74,7 +75,8 @@ private:
     QPointer<QWidget> m_widget;
     // A window draws into a surface: its own (a framework window) or a helper child's (a plain widget).
     QPointer<QWidget> m_shownBy; // the widget that shows the surface
-    vplat::t_Surface* m_surface = nullptr; // lives as long as m_shownBy
+    vplat::t_SurfaceHost* m_host = nullptr; // m_shownBy when it is a helper child
+    vplat::t_Surface* m_surface = nullptr;  // lives as long as m_shownBy
     t_XGContext* m_firstGC = nullptr;  // owned list, in creation order
     t_XGContext* m_lastGC = nullptr;
     t_XGContext* m_defaultGC = nullptr; // one of the owned GCs
