@@ -1,15 +1,22 @@
-// The Xlib drawing workload into a 1024 x 768 pixmap: 100,000 lines with a colour change per line,
-// 100,000 filled 10 x 10 rectangles, 20,000 strings of 12 characters, 10,000 copies of 64 x 64. Each
-// phase beside bare QPainter on a QImage (one painter for the whole phase) and beside Xlib on Xvfb.
+// The Xlib drawing workload into a 1024 x 768 pixmap and into a 1024 x 768 window: 100,000 lines with
+// a colour change per line, 100,000 filled 10 x 10 rectangles, 20,000 strings of 12 characters, 10,000
+// copies of 64 x 64. Each phase beside bare QPainter on a QImage (one painter for the whole phase) and
+// beside Xlib on Xvfb.
 #include "ratio_reporter.h"
 #include "ravlin_xlib.h"
 #include "xlib_draw_reference.h"
 
-#include <QGuiApplication>
+#include "vorntypes.h"
+#include "t_sobjectmetatype.h"
+#include "vornwindow.h"
+
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -19,21 +26,40 @@ unsigned long ColorOf(int i) {
     return static_cast<unsigned long>(i * 2654435761U) & 0xFFFFFF;
 }
 
-struct t_Layer {
-    Pixmap pixmap = XCreatePixmap(nullptr, nullptr, 1024, 768, 24);
-    GC gc = XCreateGC(nullptr, pixmap, 0, nullptr);
-    ~t_Layer() { XFreePixmap(nullptr, pixmap); }
+struct t_PixmapLayer {
+    Pixmap drawable = XCreatePixmap(nullptr, nullptr, 1024, 768, 24);
+    GC gc = XCreateGC(nullptr, drawable, 0, nullptr);
+    ~t_PixmapLayer() { XFreePixmap(nullptr, drawable); }
 };
 
-void BM_Layer_Lines(benchmark::State& state) {
-    t_Layer layer;
+// A shown framework window: the phases draw into its surface.
+struct t_WindowLayer {
+    VornWindow* window = NewWindow();
+    Drawable drawable = xlib_AllocateGDIObject(1, window);
+    GC gc = XCreateGC(nullptr, drawable, 0, nullptr);
+    ~t_WindowLayer() {
+        QCoreApplication::processEvents(); // the drawing is flushed and shown
+        xlib_FreeGDIObject(drawable);
+        window->Free();
+    }
+    static VornWindow* NewWindow() {
+        auto* window = static_cast<VornWindow*>(VornWindow::SMetaType_VornWindow()->New(nullptr));
+        window->SetBorderStyle(0);
+        window->SetRect(QRect(0, 0, 1024, 768));
+        window->SetVisible(true);
+        QCoreApplication::processEvents();
+        return window;
+    }
+};
+
+template <class Layer> void LayerLines(benchmark::State& state) {
+    Layer layer;
     for (auto _ : state)
         for (int i = 0; i < lineCount; ++i) {
             XSetForeground(nullptr, layer.gc, ColorOf(i));
-            XDrawLine(nullptr, layer.pixmap, layer.gc, i % 1024, (i * 7) % 768, (i * 13) % 1024, (i * 3) % 768);
+            XDrawLine(nullptr, layer.drawable, layer.gc, i % 1024, (i * 7) % 768, (i * 13) % 1024, (i * 3) % 768);
         }
 }
-BENCHMARK(BM_Layer_Lines)->Unit(benchmark::kMillisecond);
 
 void BM_QPainter_Lines(benchmark::State& state) {
     QImage image(1024, 768, QImage::Format_RGB32);
@@ -47,13 +73,12 @@ void BM_QPainter_Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_QPainter_Lines)->Unit(benchmark::kMillisecond);
 
-void BM_Layer_Rectangles(benchmark::State& state) {
-    t_Layer layer;
+template <class Layer> void LayerRectangles(benchmark::State& state) {
+    Layer layer;
     for (auto _ : state)
         for (int i = 0; i < rectCount; ++i)
-            XFillRectangle(nullptr, layer.pixmap, layer.gc, (i * 11) % 1014, (i * 5) % 758, 10, 10);
+            XFillRectangle(nullptr, layer.drawable, layer.gc, (i * 11) % 1014, (i * 5) % 758, 10, 10);
 }
-BENCHMARK(BM_Layer_Rectangles)->Unit(benchmark::kMillisecond);
 
 void BM_QPainter_Rectangles(benchmark::State& state) {
     QImage image(1024, 768, QImage::Format_RGB32);
@@ -65,13 +90,12 @@ void BM_QPainter_Rectangles(benchmark::State& state) {
 }
 BENCHMARK(BM_QPainter_Rectangles)->Unit(benchmark::kMillisecond);
 
-void BM_Layer_Strings(benchmark::State& state) {
-    t_Layer layer;
+template <class Layer> void LayerStrings(benchmark::State& state) {
+    Layer layer;
     for (auto _ : state)
         for (int i = 0; i < stringCount; ++i)
-            XDrawString(nullptr, layer.pixmap, layer.gc, (i * 37) % 900, 20 + (i * 17) % 740, "Hello, world", 12);
+            XDrawString(nullptr, layer.drawable, layer.gc, (i * 37) % 900, 20 + (i * 17) % 740, "Hello, world", 12);
 }
-BENCHMARK(BM_Layer_Strings)->Unit(benchmark::kMillisecond);
 
 void BM_QPainter_Strings(benchmark::State& state) {
     QImage image(1024, 768, QImage::Format_RGB32);
@@ -84,14 +108,13 @@ void BM_QPainter_Strings(benchmark::State& state) {
 }
 BENCHMARK(BM_QPainter_Strings)->Unit(benchmark::kMillisecond);
 
-void BM_Layer_Copies(benchmark::State& state) {
-    t_Layer layer;
+template <class Layer> void LayerCopies(benchmark::State& state) {
+    Layer layer;
     for (auto _ : state)
         for (int i = 0; i < copyCount; ++i)
-            XCopyArea(nullptr, layer.pixmap, layer.pixmap, layer.gc, (i * 31) % 960, (i * 19) % 704, 64, 64,
+            XCopyArea(nullptr, layer.drawable, layer.drawable, layer.gc, (i * 31) % 960, (i * 19) % 704, 64, 64,
                       (i * 23) % 960, (i * 29) % 704);
 }
-BENCHMARK(BM_Layer_Copies)->Unit(benchmark::kMillisecond);
 
 void BM_QPainter_Copies(benchmark::State& state) {
     QImage image(1024, 768, QImage::Format_RGB32);
@@ -114,14 +137,29 @@ void BM_Xlib_Rectangles(benchmark::State& state) { Xlib<xlib_reference::Rectangl
 void BM_Xlib_Strings(benchmark::State& state) { Xlib<xlib_reference::Strings>(state, stringCount); }
 void BM_Xlib_Copies(benchmark::State& state) { Xlib<xlib_reference::Copies>(state, copyCount); }
 
+// The layer's phases, into the pixmap and into the window.
+template <class Layer> void RegisterLayer(const char* prefix) {
+    const std::pair<const char*, void (*)(benchmark::State&)> phases[] = {{"Lines", LayerLines<Layer>},
+                                                                          {"Rectangles", LayerRectangles<Layer>},
+                                                                          {"Strings", LayerStrings<Layer>},
+                                                                          {"Copies", LayerCopies<Layer>}};
+    for (const auto& [phase, run] : phases)
+        benchmark::RegisterBenchmark((std::string(prefix) + phase).c_str(), run)->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     int qtArgc = 1;
     char name[16] = "xlib_draw_bench";
     char* qtArgv[2] = {name, nullptr};
-    QGuiApplication app(qtArgc, qtArgv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(qtArgc, qtArgv);
+    VornTypes::i_Initialization();
     xlib_InitGDI();
+    RegisterLayer<t_PixmapLayer>("BM_Layer_");
+    RegisterLayer<t_WindowLayer>("BM_Window_");
     const bool withXlib = xlib_reference::Open();
     if (withXlib) {
         benchmark::RegisterBenchmark("BM_Xlib_Lines", BM_Xlib_Lines)->Unit(benchmark::kMillisecond);
@@ -131,13 +169,15 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const char* phase : {"Lines", "Rectangles", "Strings", "Copies"}) {
-        pairs.emplace_back(std::string("BM_Layer_") + phase, std::string("BM_QPainter_") + phase);
-        pairs.emplace_back(std::string("BM_Layer_") + phase, std::string("BM_Xlib_") + phase);
-    }
+    for (const char* layer : {"BM_Layer_", "BM_Window_"})
+        for (const char* phase : {"Lines", "Rectangles", "Strings", "Copies"}) {
+            pairs.emplace_back(std::string(layer) + phase, std::string("BM_QPainter_") + phase);
+            pairs.emplace_back(std::string(layer) + phase, std::string("BM_Xlib_") + phase);
+        }
     t_RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     xlib_reference::Close();
     xlib_FinalGDI();
+    VornTypes::i_Finalization();
     return 0;
 }

@@ -153,7 +153,19 @@ void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32
     }
 }
 
+void t_DrawContext::TouchStroke(const QPoint* points, int count) {
+    int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
+    }
+    // Wide lines reach half their width beyond the points, mitred joins further: a generous margin.
+    const int reach = m_state.pen.width * 2 + 2;
+    Touch(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach));
+}
+
 void t_DrawContext::SetPixel(QPoint point) {
+    Touch(QRect(point, QSize(1, 1)));
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.fillRect(QRect(point, QSize(1, 1)), p.brush()); }, true);
     t_PixelWriter(*m_image, m_state.function, Stored(m_state.foreground)).Plot(point.x(), point.y());
@@ -222,6 +234,7 @@ void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
 void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (!points || count < 2)
         return;
+    TouchStroke(points, count);
     QPainterPath path(points[0]);
     for (int i = 1; i < count; ++i)
         path.lineTo(points[i]);
@@ -237,6 +250,7 @@ void t_DrawContext::Polyline(const QPoint* points, int count) {
 void t_DrawContext::Polygon(const QPoint* points, int count) {
     if (!points || count < 3)
         return;
+    TouchStroke(points, count);
     if (m_painter) {
         const QPolygon polygon(QList<QPoint>(points, points + count));
         return PaintOnPainter([&](QPainter& p) { p.drawPolygon(polygon, Qt::OddEvenFill); }, true);
@@ -260,6 +274,8 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
         }
         return;
     }
+    const int reach = m_state.pen.width + 2;
+    Touch(box.adjusted(-reach, -reach, reach, reach));
     const QPainterPath path = ArcPath(box, angle1, angle2, false);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
@@ -283,6 +299,7 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
 void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
     if (angle2 == 0 || box.width() < 1 || box.height() < 1)
         return;
+    Touch(box.adjusted(0, 0, 1, 1));
     if (m_painter) {
         const QPainterPath path = ArcPath(box, angle1, angle2, true);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
@@ -294,6 +311,7 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
 void t_DrawContext::FillRect(const QRect& rect) {
     if (rect.isEmpty())
         return;
+    Touch(rect);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
@@ -309,6 +327,8 @@ void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) 
     m_glyphs->UseFont(m_state.font);
     const int advance = m_glyphs->Advance(text);
     const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
+    const int reach = m_glyphs->MaxWidth();
+    Touch(box.adjusted(-reach, -1, reach, 1));
     if (imageText) {
         t_PixelWriter background(*m_image, 3, Stored(m_state.background));
         for (int y = box.top(); y <= box.bottom(); ++y)
@@ -319,7 +339,6 @@ void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) 
     if (RepeatSafe(function))
         return m_glyphs->Plot(writer, origin, text);
     // The ink of the whole string is one union, so overlapping glyphs store each pixel once.
-    const int reach = m_glyphs->MaxWidth();
     t_Coverage ink(box.adjusted(-reach, -1, reach, 1).intersected(m_image->rect()));
     m_glyphs->Cover(ink, origin, text);
     ink.Store(writer);
@@ -371,6 +390,7 @@ void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& 
     if (from.isEmpty())
         return;
     QPoint to = destination + (from.topLeft() - sourceRect.topLeft());
+    Touch(QRect(to, from.size()));
     if (m_painter) {
         const int saved = m_state.function;
         m_state.function = function & 15;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -96,6 +97,8 @@ public:
     /// this context's own image; overlapping areas copy as if through a buffer.
     void Blit(QPoint destination, const QImage& source, const QRect& sourceRect, int function);
     QImage* Image() const { return m_image; }
+    /// A rectangle holding every pixel drawn since the last call, which empties it.
+    QRect TakeDrawn() { return std::exchange(m_drawn, QRect()); }
 
 private:
     struct t_State {
@@ -107,6 +110,9 @@ private:
     };
 
     std::uint32_t Stored(std::uint32_t pixel) const;
+    void Touch(const QRect& rect) { m_drawn |= rect; }
+    /// The points' bounds grown by the pen's reach.
+    void TouchStroke(const QPoint* points, int count);
     void StrokeThin(const QPoint* points, int count, bool closedSkip);
     void CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
                        const std::function<void(QPainter&)>& paint);
@@ -123,6 +129,7 @@ private:
     t_State m_state;
     std::vector<t_State> m_saved;
     QPoint m_position;
+    QRect m_drawn;
     std::unique_ptr<t_GlyphCache> m_glyphs; // made by the first text drawn on an image
 };
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <utility>
+
 namespace vplat {
 
 namespace {
@@ -49,8 +51,24 @@ void t_Surface::Flush(QWidget* widget, const QRect& rect) {
     widget->update(shown);
 }
 
+void t_Surface::FlushLater(QWidget* widget, const QRect& rect) {
+    if (rect.isEmpty()) return;
+    const bool scheduled = !i_pending.isEmpty();
+    i_pending |= rect;
+    if (scheduled) return;
+    // The widget owns this surface (directly or through its helper child), so a call that outlives
+    // it is dropped together with it.
+    QMetaObject::invokeMethod(
+        widget,
+        [this, widget] {
+            const QRect pending = std::exchange(i_pending, QRect());
+            Flush(widget, pending);
+        },
+        Qt::QueuedConnection);
+}
+
 bool t_Surface::Covers(const QRegion& region) const {
-    return !i_stale && !i_image.isNull() && (region - i_flush).isEmpty();
+    return !i_stale && !i_image.isNull() && (region - i_flush - i_pending).isEmpty();
 }
 
 void t_Surface::CopyTo(QPainter& painter, const QRegion& region) {

@@ -36,6 +36,11 @@ public:
 
     /// Adds the rectangle to what the next paint event only has to copy, and asks Qt to paint it.
     void Flush(QWidget* widget, const QRect& rect);
+    /// Flushes `rect` once the event loop runs: calls between two turns of the loop gather into one
+    /// bounding rectangle, so a burst of small drawings costs one update instead of a growing region.
+    void FlushLater(QWidget* widget, const QRect& rect);
+    /// What was drawn and flushed (or is to be flushed) but not yet copied to the screen.
+    QRegion Waiting() const { return i_flush + i_pending; }
     /// True when a paint event for `region` can be served by copying alone.
     bool Covers(const QRegion& region) const;
     /// Copies `region` of the image onto the painter and forgets it as flushed.
@@ -46,6 +51,7 @@ public:
 private:
     QImage i_image;
     QRegion i_flush;
+    QRect i_pending; // drawn, to be flushed when the event loop runs
     QPainter* i_painter = nullptr; // not owned; set only during a render
     bool i_stale = true;
 };

@@ -3,7 +3,9 @@
 #include "metatype_macros.h"
 #include "t_xfont.h"
 #include "t_xgcontext.h"
+#include "vornwindow.h"
 #include "vplat_context.h"
+#include "vplat_surfacehost.h"
 #include "xlib_constants.h"
 #include "xlib_registry_p.h"
 
@@ -77,10 +79,45 @@ QWidget* t_XDrawable::Widget() const {
     return m_kind == kindWindow ? m_widget.data() : nullptr;
 }
 
+const QImage* t_XDrawable::Pixels() {
+    if (m_kind == kindWindow)
+        return OpenWindow() ? &m_surface->Image() : nullptr;
+    return Image();
+}
+
+// A framework window shows its own surface; a plain widget gets a helper child that shows one.
+void t_XDrawable::FindSurface() {
+    auto* window = qobject_cast<VornWindow*>(m_widget.data());
+    m_host = window ? nullptr : vplat::t_SurfaceHost::Of(m_widget);
+    m_shownBy = window ? static_cast<QWidget*>(window) : m_host;
+    m_surface = window ? &window->Surface() : nullptr;
+}
+
+// Finds the window's surface and sizes it to the widget; false once the widget is gone. A surface
+// being rendered keeps its size: the render's painter is open on it.
+bool t_XDrawable::OpenWindow() {
+    if (!m_widget)
+        return false;
+    if (!m_shownBy)
+        FindSurface();
+    if (m_host)
+        m_surface = &m_host->Surface();
+    else if (!m_surface->Painter())
+        m_surface->Fit(m_shownBy);
+    if (!m_context || m_context->Image() != &m_surface->Image()) {
+        m_context = std::make_unique<vplat::t_DrawContext>(&m_surface->Image());
+        m_dirty = true; // a new context: the GC is applied again
+    }
+    return true;
+}
+
 void t_XDrawable::ReleaseHandle() {
     m_context.reset();
     m_handle = nullptr;
     m_widget = nullptr;
+    m_shownBy = nullptr;
+    m_host = nullptr;
+    m_surface = nullptr;
     m_kind = kindNone;
 }
 
@@ -95,9 +132,7 @@ void t_XDrawable::SetHandle(void* handle, int kind) {
     else if (kind == kindContext)
         m_context = std::make_unique<vplat::t_DrawContext>(static_cast<QPainter*>(handle));
     else
-        // A window draws through its surface once windows have one; until then it draws nothing but
-        // answers the geometry queries.
-        m_widget = static_cast<QWidget*>(handle);
+        m_widget = static_cast<QWidget*>(handle); // its surface is found on the first drawing call
     ResetDefaultGC();
 }
 
@@ -185,21 +220,26 @@ void t_XDrawable::ApplyGC(t_XGContext* gc) {
 }
 
 vplat::t_DrawContext* t_XDrawable::BeginDraw(unsigned long, t_XGContext* gc) {
-    if (!m_context)
-        return nullptr;
-    if (m_context->Nesting() > 0) {
+    if (m_kind == kindWindow && !m_widget)
+        return nullptr; // the widget was deleted
+    if (m_context && m_context->Nesting() > 0) {
         m_context->Begin();
         return m_context.get(); // nested calls draw in the state of the outermost one
     }
-    if (!m_context->Begin())
+    if (m_kind == kindWindow)
+        OpenWindow();
+    if (!m_context || !m_context->Begin())
         return nullptr;
     ApplyGC(gc);
     return m_context.get();
 }
 
 void t_XDrawable::EndDraw() {
-    if (m_context)
-        m_context->End();
+    if (!m_context)
+        return;
+    m_context->End();
+    if (m_context->Nesting() == 0 && m_shownBy)
+        m_surface->FlushLater(m_shownBy, m_context->TakeDrawn());
 }
 
 } // namespace WXLib

@@ -14,6 +14,8 @@
 
 namespace vplat {
 class t_DrawContext;
+class t_Surface;
+class t_SurfaceHost;
 }
 
 namespace WXLib {
@@ -36,11 +38,15 @@ public:
     QImage* Image() const;
     /// The window's widget; null for other kinds or once the widget is gone.
     QWidget* Widget() const;
+    /// The pixels drawing reaches: the pixmap's image or the window's surface; null when there are
+    /// none (an empty drawable, an outside painter, a deleted widget).
+    const QImage* Pixels();
     /// The depth asked for when the pixmap was made.
     int depth = 24;
 
     /// The drawing context with `gc` (the default GC when null) applied; null when there is nothing to
-    /// draw on. Nested calls get the held context unchanged. Pair with EndDraw.
+    /// draw on. Nested calls get the held context unchanged. Pair with EndDraw, which flushes what a
+    /// window drawable drew once the event loop runs.
     vplat::t_DrawContext* BeginDraw(unsigned long mask, t_XGContext* gc);
     void EndDraw();
 
@@ -61,10 +67,16 @@ private:
     void ReleaseHandle();
     void ApplyGC(t_XGContext* gc);
     void ResetDefaultGC();
+    bool OpenWindow();
+    void FindSurface();
 
     void* m_handle = nullptr;
     int m_kind = kindNone;
     QPointer<QWidget> m_widget;
+    // A window draws into a surface: its own (a framework window) or a helper child's (a plain widget).
+    QPointer<QWidget> m_shownBy; // the widget that shows the surface
+    vplat::t_SurfaceHost* m_host = nullptr; // m_shownBy when it is a helper child
+    vplat::t_Surface* m_surface = nullptr;  // lives as long as m_shownBy
     t_XGContext* m_firstGC = nullptr;  // owned list, in creation order
     t_XGContext* m_lastGC = nullptr;
     t_XGContext* m_defaultGC = nullptr; // one of the owned GCs

@@ -188,8 +188,8 @@ int XDrawImageString(Display*, Drawable d, GC gc, int x, int y, const char* stri
 
 int XCopyArea(Display*, Drawable source, Drawable destination, GC gc, int sourceX, int sourceY, unsigned int w,
               unsigned int h, int destinationX, int destinationY) {
-    const t_XDrawable* from = LiveDrawable(source);
-    const QImage* image = from ? from->Image() : nullptr;
+    t_XDrawable* from = LiveDrawable(source);
+    const QImage* image = from ? from->Pixels() : nullptr;
     if (!image)
         return 0;
     return Draw(destination, gc, GCFunction, [&](vplat::t_DrawContext& dc) {

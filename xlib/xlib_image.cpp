@@ -195,8 +195,8 @@ int XAddPixel(XImage* image, long value) {
 
 XImage* XGetImage(Display*, Drawable drawable, int x, int y, unsigned int width, unsigned int height,
                   unsigned long, int) {
-    const t_XDrawable* source = LiveDrawable(drawable);
-    const QImage* pixels = source ? source->Image() : nullptr;
+    t_XDrawable* source = LiveDrawable(drawable);
+    const QImage* pixels = source ? source->Pixels() : nullptr;
     if (!pixels || width < 1 || height < 1 || width > maxSide || height > maxSide)
         return nullptr;
     XImage shape{};

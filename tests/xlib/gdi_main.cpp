@@ -1,4 +1,6 @@
-// Runs the drawing-layer tests inside one QApplication with the Xlib layer started.
+// Runs the drawing-layer tests inside one QApplication with the widget library and the Xlib layer
+// started.
+#include "vorntypes.h"
 #include "xlib_gdi.h"
 
 #include <QApplication>
@@ -13,10 +15,12 @@ class t_AppEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         app = std::make_unique<QApplication>(argc, argv);
+        VornTypes::i_Initialization();
         xlib_InitGDI();
     }
     void TearDown() override {
         xlib_FinalGDI();
+        VornTypes::i_Finalization();
         app.reset();
     }
 
