@@ -151,6 +151,12 @@ int SliceSide(double u, double v, double start, double extent) {
 
 } // namespace
 
+t_ArcAngles ArcAngles(int angle1, int angle2) {
+    const double start = angle1 / 64.0, extent = angle2 / 64.0;
+    const bool whole = std::abs(angle2) >= 360 * 64;
+    return extent < 0 ? t_ArcAngles{start + extent, -extent, whole} : t_ArcAngles{start, extent, whole};
+}
+
 bool InSkewedSlice(double u, double v, double start, double extent) {
     const int side = SliceSide(u, v, start, extent);
     if (side != 0)
@@ -161,12 +167,7 @@ bool InSkewedSlice(double u, double v, double start, double extent) {
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     if (angle2 == 0 || box.width() < 1 || box.height() < 1)
         return;
-    const bool whole = std::abs(angle2) >= 360 * 64;
-    double start = angle1 / 64.0, extent = angle2 / 64.0;
-    if (extent < 0) {
-        start += extent;
-        extent = -extent;
-    }
+    const auto [start, extent, whole] = ArcAngles(angle1, angle2);
     // A pixel is sampled at its integer point, as the X server samples filled shapes; in doubled
     // coordinates the test is exact. A point on the ellipse counts when the inside lies to its right,
     // or below it where the outline is horizontal.
@@ -190,12 +191,7 @@ void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     const int w = box.width(), h = box.height();
     if (w < 1 || h < 1)
         return;
-    const bool whole = std::abs(angle2) >= 360 * 64;
-    double start = angle1 / 64.0, extent = angle2 / 64.0;
-    if (extent < 0) {
-        start += extent;
-        extent = -extent;
-    }
+    const t_ArcAngles arc = ArcAngles(angle1, angle2);
     const double rx = w / 2.0, ry = h / 2.0;
     const double cx = box.x() + rx, cy = box.y() + ry;
     std::vector<std::uint8_t> plotted(static_cast<std::size_t>(w + 1) * (h + 1));
@@ -204,7 +200,7 @@ void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
             return;
         std::uint8_t& seen = plotted[static_cast<std::size_t>(y - box.y()) * (w + 1) + (x - box.x())];
         const double u = (x - cx) / rx, v = (cy - y) / ry;
-        if (seen || !(whole || SliceSide(u, v, start, extent) >= 0))
+        if (seen || !(arc.whole || SliceSide(u, v, arc.start, arc.extent) >= 0))
             return;
         seen = 1;
         writer.Plot(x, y);

@@ -49,6 +49,16 @@ void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint f
 /// inclusive.
 void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
 
+/// An arc's angles in degrees, turned so that the extent runs counter-clockwise from `start`.
+struct t_ArcAngles {
+    double start;
+    double extent; ///< >= 0
+    bool whole;    ///< 360 degrees or more: the full ellipse
+};
+
+/// Angles in 64ths of a degree as Xlib takes them; a negative extent runs clockwise.
+t_ArcAngles ArcAngles(int angle1, int angle2);
+
 /// Whether (u, v) (y upwards) lies in the slice of skewed angles from `start` over `extent` degrees
 /// (extent >= 0); a point on a bounding ray belongs when the inside lies to its right, or below it
 /// where the ray is horizontal.

@@ -205,14 +205,9 @@ bool InsideEllipse(double dx, double dy, double rx, double ry) {
 void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap) {
     const double rx = box.width() / 2.0, ry = box.height() / 2.0, half = width / 2.0;
     const QPointF centre(box.x() + rx, box.y() + ry);
-    double start = angle1 / 64.0, extent = angle2 / 64.0;
+    const auto [start, extent, whole] = ArcAngles(angle1, angle2);
     if (angle2 == 0)
         return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
-    const bool whole = std::abs(angle2) >= 360 * 64;
-    if (extent < 0) {
-        start += extent;
-        extent = -extent;
-    }
     const double ox = rx + half, oy = ry + half;
     for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
         for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
