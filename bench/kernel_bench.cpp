@@ -1,9 +1,9 @@
 // What the object kernel costs beside the plain C++ that does the same job.
 #include "ratio_reporter.h"
 
-#include "ondrel_type.h"
-#include "s_databranch.h"
-#include "s_eventlist.h"
+#include <Ondrel/ondrel_type.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/s_eventlist.h>
 
 #include <benchmark/benchmark.h>
 

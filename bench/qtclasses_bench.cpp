@@ -1,11 +1,11 @@
 // What the Qt class registry costs beside Qt's own class tests on the same objects.
 #include "ratio_reporter.h"
 
-#include "registry.h"
-#include "s_databranch.h"
-#include "sq_access.h"
-#include "sqtypes.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/registry.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/sq_access.h>
+#include <VornType/sqtypes.h>
 
 #include <QApplication>
 #include <QButtonGroup>

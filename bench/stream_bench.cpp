@@ -5,10 +5,10 @@
 #include "object_graph.h"
 #include "ratio_reporter.h"
 
-#include "metatype_macros.h"
-#include "registry.h"
-#include "s_databranch.h"
-#include "s_objectstream.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ondrel/registry.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/s_objectstream.h>
 
 #include <QDataStream>
 #include <QFile>

@@ -2,10 +2,10 @@
 // the listeners, the life of many windows, and the memory of one window with its drawing surface.
 #include "ratio_reporter.h"
 
-#include "s_eventlist.h"
-#include "s_winmessage.h"
-#include "vorntypes.h"
-#include "vornwindow.h"
+#include <Ondrel/s_eventlist.h>
+#include <VornType/s_winmessage.h>
+#include <VornType/vorntypes.h>
+#include <VornType/vornwindow.h>
 
 #include <QApplication>
 #include <QCursor>

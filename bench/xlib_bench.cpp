@@ -2,9 +2,9 @@
 #include "ratio_reporter.h"
 
 #include "colorname_table_p.h"
-#include "ini_file.h"
-#include "ini_store.h"
-#include "xlib_colorname.h"
+#include <Ravlin/ini_file.h>
+#include <Ravlin/ini_store.h>
+#include <Ravlin/xlib_colorname.h>
 
 #include <cstdio>
 #include <filesystem>

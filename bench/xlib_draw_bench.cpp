@@ -3,12 +3,12 @@
 // copies of 64 x 64. Each phase beside bare QPainter on a QImage (one painter for the whole phase) and
 // beside Xlib on Xvfb.
 #include "ratio_reporter.h"
-#include "ravlin_xlib.h"
+#include <Ravlin/ravlin_xlib.h>
 #include "xlib_draw_reference.h"
 
-#include "vorntypes.h"
-#include "t_sobjectmetatype.h"
-#include "vornwindow.h"
+#include <VornType/vorntypes.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/vornwindow.h>
 
 #include <QApplication>
 #include <QImage>

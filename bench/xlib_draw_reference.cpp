@@ -1,6 +1,6 @@
 #include "xlib_draw_reference.h"
 
-#include "xvfb_server.h"
+#include <testing/xvfb_server.h>
 
 #include <X11/Xlib.h>
 

@@ -1,8 +1,8 @@
 // Builds a small catalogue as a named tree from paths, sorts it and prints it, the way an
 // application uses the object kernel.
-#include "ondrel_type.h"
-#include "s_databranch.h"
-#include "s_eventlist.h"
+#include <Ondrel/ondrel_type.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/s_eventlist.h>
 
 #include <cstdio>
 #include <memory>

@@ -1,8 +1,8 @@
 // Colour names and "#" colour strings through xlib_GetColorByName, XParseColor and XLookupColor, with
 // the property that a table name found for a pixel leads back to that pixel.
-#include "xlib_colorname.h"
-#include "xlib_pixel.h"
-#include "xlib_xcolor.h"
+#include <Ravlin/xlib_colorname.h>
+#include <Ravlin/xlib_pixel.h>
+#include <Ravlin/xlib_xcolor.h>
 
 #include <cstdlib>
 #include <cstring>

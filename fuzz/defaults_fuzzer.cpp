@@ -1,6 +1,6 @@
 // The defaults loader and its lookups on any bytes.
-#include "defaults_db.h"
 #include "memory_file.h"
+#include <Ravlin/defaults_db.h>
 
 #include <cstring>
 #include <string>

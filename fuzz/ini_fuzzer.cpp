@@ -1,7 +1,7 @@
 // The INI line parser (xv_ini_put) and both file readers (xv_ini_load, xv_ini_loadgroups) on any bytes.
-#include "ini_file.h"
-#include "ini_store.h"
 #include "memory_file.h"
+#include <Ravlin/ini_file.h>
+#include <Ravlin/ini_store.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Opens arbitrary bytes as an object-stream file, reads every top-level record, links and closes.
 // Errors are expected; crashes, hangs and leaks are not.
-#include "linked_branch.h"
-#include "registry.h"
-#include "s_objectstream.h"
+#include <testing/linked_branch.h>
+#include <Ondrel/registry.h>
+#include <Ondrel/s_objectstream.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "e_objectstream.h"
+#include <Ondrel/e_objectstream.h>
 
 #include <cstdio>
 

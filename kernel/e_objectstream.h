@@ -1,8 +1,8 @@
 // The exception of the object stream, thrown by pointer: whoever finally catches it deletes it.
 #pragma once
 
-#include "ondrel_export.h"
-#include "ondrel_forward.h"
+#include <Ondrel/ondrel_export.h>
+#include <Ondrel/ondrel_forward.h>
 
 #include <exception>
 

@@ -1,8 +1,8 @@
 // The per-class meta-type code every s_Object class writes, in one place.
 #pragma once
 
-#include "s_object.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/s_object.h>
+#include <Ondrel/t_sobjectmetatype.h>
 
 /// Defines, in a class's .cpp file, its constant record (ID "Library::Class", Name "Class", parent
 /// Base's meta type, New = construct + Create, Delete = Free), the static access function

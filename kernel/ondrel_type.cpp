@@ -1,7 +1,7 @@
-#include "ondrel_type.h"
+#include <Ondrel/ondrel_type.h>
 
 #include "metatype_table_p.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
 
 namespace {
 constinit t_UnitState unit;

@@ -1,7 +1,7 @@
 // Start and stop of the meta-type unit.
 #pragma once
 
-#include "ondrel_export.h"
+#include <Ondrel/ondrel_export.h>
 
 namespace Ondrel_type {
 /// Counts nesting only; the first call has nothing to build.

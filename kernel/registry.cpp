@@ -1,10 +1,10 @@
-#include "registry.h"
+#include <Ondrel/registry.h>
 
-#include "ondrel_type.h"
-#include "s_databranch.h"
-#include "s_objectstream.h"
-#include "t_sobjectmetatype.h"
-#include "unit_state.h"
+#include <Ondrel/ondrel_type.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/s_objectstream.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <Ondrel/unit_state.h>
 
 namespace {
 

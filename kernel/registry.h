@@ -1,8 +1,8 @@
 // The process-wide tree of libraries and registered meta types, and the kernel's start and stop.
 #pragma once
 
-#include "ondrel_export.h"
-#include "ondrel_forward.h"
+#include <Ondrel/ondrel_export.h>
+#include <Ondrel/ondrel_forward.h>
 
 // Branches are s_DataBranch objects handed out as untyped pointers. Below the type root the tree
 // mirrors the inheritance of the registered types: a type's branch holds the type as its data.

@@ -1,6 +1,6 @@
-#include "s_branch.h"
+#include <Ondrel/s_branch.h>
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // The concrete tree node: a parent pointer and an owned child array.
 #pragma once
 
-#include "s_node.h"
+#include <Ondrel/s_node.h>
 
 class ONDREL_EXPORT s_Branch : public s_Node {
 public:

@@ -1,7 +1,7 @@
-#include "s_databranch.h"
+#include <Ondrel/s_databranch.h>
 
-#include "metatype_macros.h"
-#include "utility.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ondrel/utility.h>
 
 #include <string_view>
 

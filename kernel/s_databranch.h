@@ -1,7 +1,7 @@
 // The named tree node: a branch with a name, a data pointer, a value and an expanded flag.
 #pragma once
 
-#include "s_branch.h"
+#include <Ondrel/s_branch.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // How named data branches save themselves into object streams.
-#include "s_databranch.h"
+#include <Ondrel/s_databranch.h>
 
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include <cstdint>
 

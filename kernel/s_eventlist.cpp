@@ -1,6 +1,6 @@
-#include "s_eventlist.h"
+#include <Ondrel/s_eventlist.h>
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 
 #include <algorithm>
 

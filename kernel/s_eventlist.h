@@ -1,7 +1,7 @@
 // A multicast list of callbacks filtered by event ID.
 #pragma once
 
-#include "s_object.h"
+#include <Ondrel/s_object.h>
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "s_node.h"
+#include <Ondrel/s_node.h>
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 
 #include <utility>
 #include <vector>

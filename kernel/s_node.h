@@ -1,7 +1,7 @@
 // The abstract ordered tree node: every tree operation, written once on a few virtual primitives.
 #pragma once
 
-#include "s_object.h"
+#include <Ondrel/s_object.h>
 
 /// Compares two nodes like a C string comparison (negative, zero, positive).
 using t_NodeCompare = int (*)(s_Node* a, s_Node* b);

@@ -1,7 +1,7 @@
 // How trees of nodes save themselves into object streams and link after loading.
-#include "s_node.h"
+#include <Ondrel/s_node.h>
 
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "s_object.h"
+#include <Ondrel/s_object.h>
 
-#include "t_sobjectmetatype.h"
+#include <Ondrel/t_sobjectmetatype.h>
 
 namespace {
 constexpr t_Ondrel_omt_Info s_Object_omt_Info = {"Ondrel::s_Object", "s_Object", nullptr,

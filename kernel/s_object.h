@@ -1,9 +1,9 @@
 // The root of every object the framework creates by type, copies, frees or streams.
 #pragma once
 
-#include "ondrel_export.h"
-#include "ondrel_forward.h"
-#include "t_smetatype.h"
+#include <Ondrel/ondrel_export.h>
+#include <Ondrel/ondrel_forward.h>
+#include <Ondrel/t_smetatype.h>
 
 /// Life cycle: the meta type's New constructs and calls Create; Free calls Destroy and deletes.
 /// Derived classes set their fields in Create and release what they hold in Destroy.

@@ -1,6 +1,6 @@
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 #include "s_objectstream_p.h"
 
 #include <algorithm>

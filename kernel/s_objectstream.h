@@ -2,10 +2,10 @@
 // records, the tree of the types they use and a table of named resources.
 #pragma once
 
-#include "e_objectstream.h"
-#include "s_object.h"
-#include "stream_format.h"
-#include "t_streamobjectlinks.h"
+#include <Ondrel/e_objectstream.h>
+#include <Ondrel/s_object.h>
+#include <Ondrel/stream_format.h>
+#include <Ondrel/t_streamobjectlinks.h>
 
 #include <cstdint>
 #include <memory>

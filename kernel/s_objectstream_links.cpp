@@ -1,8 +1,8 @@
 // Links between loaded objects and the stream managers that save, load and link them.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 // identities it gave out and the type tree.
 #pragma once
 
-#include "s_databranch.h"
-#include "s_objectstream.h"
-#include "t_addressmap.h"
-#include "t_linktable.h"
-#include "t_streamfile.h"
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/s_objectstream.h>
+#include <Ondrel/t_addressmap.h>
+#include <Ondrel/t_linktable.h>
+#include <Ondrel/t_streamfile.h>
 
 #include <cstdint>
 #include <memory>

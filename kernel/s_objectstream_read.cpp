@@ -1,5 +1,5 @@
 // Object records: reading and skipping them.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
 

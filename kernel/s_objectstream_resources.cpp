@@ -1,5 +1,5 @@
 // The table of named resources a file carries beside its objects.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
 

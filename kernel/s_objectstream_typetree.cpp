@@ -1,10 +1,10 @@
 // The stream's tree of types: built from the records written and stored when the file is closed;
 // read when a file is opened and matched against the registry of the running process.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
-#include "registry.h"
+#include <Ondrel/registry.h>
 #include "s_objectstream_p.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include <cstdint>
 

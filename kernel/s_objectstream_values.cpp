@@ -1,6 +1,6 @@
 // Raw access and the primitive values of the object stream. Every byte goes through Read or Write,
 // the one place that checks for a file and for short transfers and reports them.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
 

@@ -1,5 +1,5 @@
 // Object records: the object stack and writing records.
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
 

@@ -1,6 +1,6 @@
-#include "t_linktable.h"
+#include <Ondrel/t_linktable.h>
 
-#include "t_smetatype.h"
+#include <Ondrel/t_smetatype.h>
 
 #include <algorithm>
 

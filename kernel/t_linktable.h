@@ -2,8 +2,8 @@
 // links of loaded objects. Both keep the first match of a walk in entry order, found by hashing.
 #pragma once
 
-#include "t_addressmap.h"
-#include "t_streamobjectlinks.h"
+#include <Ondrel/t_addressmap.h>
+#include <Ondrel/t_streamobjectlinks.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "t_smetatype.h"
+#include <Ondrel/t_smetatype.h>
 
 #include "metatype_table_p.h"
 

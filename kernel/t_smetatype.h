@@ -1,7 +1,7 @@
 // The abstract run-time type descriptor and the process-wide table that owns every descriptor.
 #pragma once
 
-#include "ondrel_export.h"
+#include <Ondrel/ondrel_export.h>
 
 /// A run-time type: textual ID, short name, single parent, factory pair and integer-keyed meta data.
 /// Every instance enters the global meta-type table when constructed; the table deletes what is

@@ -1,4 +1,4 @@
-#include "t_sobjectmetatype.h"
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The concrete meta type that nearly every class uses, built from a constant record.
 #pragma once
 
-#include "t_smetatype.h"
+#include <Ondrel/t_smetatype.h>
 
 #include <memory>
 

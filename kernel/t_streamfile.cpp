@@ -1,4 +1,4 @@
-#include "t_streamfile.h"
+#include <Ondrel/t_streamfile.h>
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "t_streamobjectlinks.h"
+#include <Ondrel/t_streamobjectlinks.h>
 
 #include <algorithm>
 

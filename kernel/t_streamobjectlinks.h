@@ -1,7 +1,7 @@
 // The saved references of one loaded object, kept by the stream until the link pass resolves them.
 #pragma once
 
-#include "ondrel_export.h"
+#include <Ondrel/ondrel_export.h>
 
 #include <vector>
 

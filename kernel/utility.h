@@ -1,7 +1,7 @@
 // The kernel's small free functions.
 #pragma once
 
-#include "ondrel_export.h"
+#include <Ondrel/ondrel_export.h>
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "defaults_db.h"
+#include <Ravlin/defaults_db.h>
 
-#include "vplat_textfile.h"
+#include "vplat_textfile_p.h"
 
 #include <climits>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The defaults database: resource settings loaded from a resource file and looked up by name and class.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 namespace ravlin {
 

@@ -1,9 +1,9 @@
-#include "ini_file.h"
+#include <Ravlin/ini_file.h>
 
 #include "ini_line_p.h"
 #include "ini_store_p.h"
-#include "vplat_replacefile.h"
-#include "vplat_textfile.h"
+#include "vplat_replacefile_p.h"
+#include "vplat_textfile_p.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // CR LF line ends read as LF; a line's text ends at a NUL byte, as in a C string.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 /// Parses every line of the file as a key=value line of the group (found or created); there are no
 /// section lines here. The number of lines accepted; 0, with the store unchanged, when the file cannot

@@ -1,4 +1,4 @@
-#include "ini_store.h"
+#include <Ravlin/ini_store.h>
 
 #include "ini_line_p.h"
 #include "ini_store_p.h"

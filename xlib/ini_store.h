@@ -3,7 +3,7 @@
 // Strings the store handed out may be passed back in, also where the call changes them.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 /// The key's value ("" for an empty value), or null when the group or the key does not exist. Valid until
 /// the entry is changed or removed or its group freed.

@@ -1,7 +1,7 @@
 // The process-wide INI store as the file functions of the same store use it.
 #pragma once
 
-#include "t_inigroup.h"
+#include <Ravlin/t_inigroup.h>
 
 #include <string>
 

@@ -2,17 +2,17 @@
 // this layer under their Xlib names.
 #pragma once
 
-#include "xlib_colorname.h"
-#include "xlib_constants.h"
-#include "xlib_draw.h"
-#include "xlib_font.h"
-#include "xlib_gc.h"
-#include "xlib_gdi.h"
-#include "xlib_image.h"
-#include "xlib_noop.h"
-#include "xlib_pixel.h"
-#include "xlib_pixmap.h"
-#include "xlib_records.h"
-#include "xlib_types.h"
-#include "xlib_window.h"
-#include "xlib_xcolor.h"
+#include <Ravlin/xlib_colorname.h>
+#include <Ravlin/xlib_constants.h>
+#include <Ravlin/xlib_draw.h>
+#include <Ravlin/xlib_font.h>
+#include <Ravlin/xlib_gc.h>
+#include <Ravlin/xlib_gdi.h>
+#include <Ravlin/xlib_image.h>
+#include <Ravlin/xlib_noop.h>
+#include <Ravlin/xlib_pixel.h>
+#include <Ravlin/xlib_pixmap.h>
+#include <Ravlin/xlib_records.h>
+#include <Ravlin/xlib_types.h>
+#include <Ravlin/xlib_window.h>
+#include <Ravlin/xlib_xcolor.h>

@@ -1,4 +1,4 @@
-#include "t_inigroup.h"
+#include <Ravlin/t_inigroup.h>
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "t_xdrawable.h"
+#include <Ravlin/t_xdrawable.h>
 
-#include "metatype_macros.h"
-#include "t_xfont.h"
-#include "t_xgcontext.h"
-#include "vornwindow.h"
-#include "vplat_context.h"
-#include "vplat_surfacehost.h"
-#include "xlib_constants.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ravlin/t_xfont.h>
+#include <Ravlin/t_xgcontext.h>
+#include <VornType/vornwindow.h>
+#include "vplat_context_p.h"
+#include "vplat_surfacehost_p.h"
+#include <Ravlin/xlib_constants.h>
 #include "xlib_registry_p.h"
 
 #include <QPainter>

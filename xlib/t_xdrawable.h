@@ -3,8 +3,8 @@
 // between calls.
 #pragma once
 
-#include "ravlin_export.h"
-#include "s_object.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ondrel/s_object.h>
 
 #include <QImage>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "t_xfont.h"
+#include <Ravlin/t_xfont.h>
 
-#include "metatype_macros.h"
-#include "t_xgcontext.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ravlin/t_xgcontext.h>
 #include "xlib_measure_p.h"
 #include "xlib_registry_p.h"
 

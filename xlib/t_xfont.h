@@ -1,9 +1,9 @@
 // A font of the Xlib layer: a copy of a platform font and the XFontStruct filled from its metrics.
 #pragma once
 
-#include "ravlin_export.h"
-#include "s_object.h"
-#include "xlib_records.h"
+#include <Ondrel/s_object.h>
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 #include <QFont>
 

@@ -1,9 +1,9 @@
-#include "t_xgcontext.h"
+#include <Ravlin/t_xgcontext.h>
 
-#include "metatype_macros.h"
-#include "t_xdrawable.h"
-#include "t_xfont.h"
-#include "xlib_constants.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xfont.h>
+#include <Ravlin/xlib_constants.h>
 #include "xlib_registry_p.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // used by others, which are remembered so that a change reaches every drawable that applied it.
 #pragma once
 
-#include "ravlin_export.h"
-#include "s_object.h"
-#include "xlib_records.h"
+#include <Ondrel/s_object.h>
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 #include <vector>
 

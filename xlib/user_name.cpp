@@ -1,6 +1,6 @@
-#include "user_name.h"
+#include <Ravlin/user_name.h>
 
-#include "vplat_user.h"
+#include "vplat_user_p.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
-#include "xlib_colorname.h"
+#include <Ravlin/xlib_colorname.h>
 
 #include "colorname_index_p.h"
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_pixel.h>
 
 #include <cstdint>
 #include <cstring>

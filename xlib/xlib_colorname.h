@@ -1,7 +1,7 @@
 // Colour names and "#" colour strings to pixels, and pixels back to names.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 /// The pixel of a colour name (ASCII case ignored, spaces count) or of a "#" colour string in one of the
 /// forms #RGB, #RRGGBB, #RRRGGGBBB, #RRRRGGGGBBBB (hexadecimal; each component is scaled from its own

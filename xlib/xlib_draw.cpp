@@ -1,9 +1,9 @@
-#include "xlib_draw.h"
+#include <Ravlin/xlib_draw.h>
 
-#include "t_xdrawable.h"
-#include "t_xgcontext.h"
-#include "vplat_context.h"
-#include "xlib_constants.h"
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xgcontext.h>
+#include "vplat_context_p.h"
+#include <Ravlin/xlib_constants.h>
 #include "xlib_registry_p.h"
 
 #include <vector>

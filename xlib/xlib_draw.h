@@ -2,8 +2,8 @@
 // through the GC's function; a null or foreign drawable or GC draws nothing, and so does a count below 1.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 RAVLIN_EXPORT int XDrawPoint(Display* display, Drawable d, GC gc, int x, int y);
 /// `mode` CoordModePrevious makes each point relative to the one before.

@@ -1,6 +1,6 @@
-#include "xlib_font.h"
+#include <Ravlin/xlib_font.h>
 
-#include "t_xfont.h"
+#include <Ravlin/t_xfont.h>
 #include "xlib_measure_p.h"
 #include "xlib_registry_p.h"
 

@@ -1,8 +1,8 @@
 // Fonts and text metrics.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 /// A font of the family named by the second '-'-separated field of the name (the default family when
 /// that field starts with '*' or is missing), default size and weight; null for a null name. The

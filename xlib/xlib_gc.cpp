@@ -1,8 +1,8 @@
-#include "xlib_gc.h"
+#include <Ravlin/xlib_gc.h>
 
-#include "t_xdrawable.h"
-#include "t_xgcontext.h"
-#include "xlib_constants.h"
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xgcontext.h>
+#include <Ravlin/xlib_constants.h>
 #include "xlib_registry_p.h"
 
 using namespace WXLib;

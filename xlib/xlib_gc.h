@@ -1,8 +1,8 @@
 // Graphics contexts: creation, change, copy and the one-group setters. A null or foreign GC is ignored.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 /// A GC owned by the drawable (freed with it), with the masked fields of `values` over the defaults;
 /// null for a null or foreign drawable.

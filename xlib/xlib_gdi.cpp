@@ -1,14 +1,14 @@
-#include "xlib_gdi.h"
+#include <Ravlin/xlib_gdi.h>
 
-#include "registry.h"
-#include "t_xdrawable.h"
-#include "t_xfont.h"
-#include "t_xgcontext.h"
-#include "unit_state.h"
+#include <Ondrel/registry.h>
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xfont.h>
+#include <Ravlin/t_xgcontext.h>
+#include <Ondrel/unit_state.h>
 #include "xlib_measure_p.h"
 #include "xlib_registry_p.h"
 
-#include "vplat_bitmap.h"
+#include "vplat_bitmap_p.h"
 
 using namespace WXLib;
 

@@ -1,7 +1,7 @@
 // Start and stop of the Xlib layer, and the objects that wrap the framework's handles.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 /// Makes the measuring device and registers t_XDrawable, t_XGContext and t_XFont (starting Ondrel).
 RAVLIN_EXPORT void xlib_InitGDI();

@@ -1,10 +1,10 @@
-#include "xlib_image.h"
+#include <Ravlin/xlib_image.h>
 
-#include "t_xdrawable.h"
-#include "t_xgcontext.h"
-#include "vplat_bitmap.h"
-#include "vplat_context.h"
-#include "xlib_constants.h"
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xgcontext.h>
+#include "vplat_bitmap_p.h"
+#include "vplat_context_p.h"
+#include <Ravlin/xlib_constants.h>
 #include "xlib_registry_p.h"
 
 #include <cstdlib>

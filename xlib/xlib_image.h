@@ -2,8 +2,8 @@
 // byte); XYBitmap and XYPixmap images one bit a pixel, the leftmost in the least significant bit.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 /// A record over the caller's `data` (not copied, never released here); null when a size is 0.
 RAVLIN_EXPORT XImage* XCreateImage(Display* display, Visual* visual, unsigned int depth, int format, int offset,

@@ -1,4 +1,4 @@
-#include "xlib_noop.h"
+#include <Ravlin/xlib_noop.h>
 
 int XBell(Display*, int) { return 0; }
 int XClipBox(Region, XRectangle*) { return 0; }

@@ -2,9 +2,9 @@
 // lists, colour cells, pointer cursors from pixmaps, server queues or Xlib errors here.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
-#include "xlib_xcolor.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
+#include <Ravlin/xlib_xcolor.h>
 
 struct XErrorEvent;
 using XErrorHandler = int (*)(Display*, XErrorEvent*);

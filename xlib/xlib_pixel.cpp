@@ -1,4 +1,4 @@
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_pixel.h>
 
 int xlib_PixelByRGB(int r, int g, int b) {
     // Unsigned arithmetic: unmasked arguments wrap instead of overflowing.

@@ -1,7 +1,7 @@
 // Pixel values: red in bits 0-7, green in 8-15, blue in 16-23, 0 in 24-31. Every colour is its own pixel.
 #pragma once
 
-#include "ravlin_export.h"
+#include <Ravlin/ravlin_export.h>
 
 /// The pixel of a name or "#" string that is not a colour (bit 28 set, every colour byte 0).
 inline constexpr int xlib_NoColor = 0x10000000;

@@ -1,7 +1,7 @@
-#include "xlib_pixmap.h"
+#include <Ravlin/xlib_pixmap.h>
 
-#include "t_xdrawable.h"
-#include "vplat_bitmap.h"
+#include <Ravlin/t_xdrawable.h>
+#include "vplat_bitmap_p.h"
 #include "xlib_registry_p.h"
 
 

@@ -1,8 +1,8 @@
 // Pixmaps: drawables over images this layer allocates.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_types.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_types.h>
 
 /// Null when a size is 0 or the depth is above 32. Depth 1 makes a one-bit pixmap; any other depth a
 /// 32-bit one that remembers the depth. Contents undefined.

@@ -2,7 +2,7 @@
 // and pixel fields are pointer-sized, so a program built against this header sees the same offsets.
 #pragma once
 
-#include "xlib_types.h"
+#include <Ravlin/xlib_types.h>
 
 struct XGCValues {
     int function;

@@ -1,11 +1,11 @@
-#include "xlib_window.h"
+#include <Ravlin/xlib_window.h>
 
-#include "t_xdrawable.h"
-#include "t_xgcontext.h"
-#include "vplat_context.h"
-#include "vplat_screen.h"
-#include "xlib_constants.h"
-#include "xlib_gc.h"
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xgcontext.h>
+#include "vplat_context_p.h"
+#include <VornType/vplat_screen.h>
+#include <Ravlin/xlib_constants.h>
+#include <Ravlin/xlib_gc.h>
 #include "xlib_registry_p.h"
 
 #include <cstring>

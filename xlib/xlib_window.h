@@ -1,8 +1,8 @@
 // The screen and window queries, window placement, clearing and the pointer.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_records.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_records.h>
 
 /// The primary screen's size in pixels and millimetres and its depth; 0 without a screen.
 RAVLIN_EXPORT int XDisplayWidth(Display* display, int screen);

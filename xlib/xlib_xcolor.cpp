@@ -1,7 +1,7 @@
-#include "xlib_xcolor.h"
+#include <Ravlin/xlib_xcolor.h>
 
-#include "xlib_colorname.h"
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_colorname.h>
+#include <Ravlin/xlib_pixel.h>
 
 #include <initializer_list>
 

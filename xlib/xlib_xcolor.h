@@ -2,8 +2,8 @@
 // pixel, and displays and colour maps are ignored.
 #pragma once
 
-#include "ravlin_export.h"
-#include "xlib_types.h"
+#include <Ravlin/ravlin_export.h>
+#include <Ravlin/xlib_types.h>
 
 /// Xlib's record, in its field order and 64-bit layout.
 struct XColor {

@@ -1,6 +1,6 @@
 #include "counted_branch.h"
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 
 ONDREL_DEFINE_METATYPE(Test, t_CountedBranch, s_DataBranch)
 

@@ -1,7 +1,7 @@
 // A test-only data branch with its own meta type that counts how often it is created and destroyed.
 #pragma once
 
-#include "s_databranch.h"
+#include <Ondrel/s_databranch.h>
 
 class t_CountedBranch : public s_DataBranch {
 public:

@@ -1,4 +1,4 @@
-#include "s_databranch.h"
+#include <Ondrel/s_databranch.h>
 
 #include "counted_branch.h"
 

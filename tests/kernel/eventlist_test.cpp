@@ -1,4 +1,4 @@
-#include "s_eventlist.h"
+#include <Ondrel/s_eventlist.h>
 
 #include <gtest/gtest.h>
 

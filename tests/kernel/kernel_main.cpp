@@ -1,5 +1,5 @@
 // Runs the kernel tests inside one initialisation of the type unit, so every meta type is freed at the end.
-#include "ondrel_type.h"
+#include <Ondrel/ondrel_type.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "t_sobjectmetatype.h"
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include "counted_branch.h"
-#include "ondrel_type.h"
-#include "s_branch.h"
-#include "s_eventlist.h"
+#include <Ondrel/ondrel_type.h>
+#include <Ondrel/s_branch.h>
+#include <Ondrel/s_eventlist.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "s_object.h"
+#include <Ondrel/s_object.h>
 
 #include "counted_branch.h"
-#include "metatype_macros.h"
-#include "s_eventlist.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ondrel/s_eventlist.h>
 
 #include <gtest/gtest.h>
 

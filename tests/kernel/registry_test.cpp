@@ -1,8 +1,8 @@
-#include "registry.h"
+#include <Ondrel/registry.h>
 
 #include "counted_branch.h"
-#include "s_eventlist.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/s_eventlist.h>
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include <gtest/gtest.h>
 

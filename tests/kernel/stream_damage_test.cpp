@@ -1,7 +1,7 @@
 // Damaged files: every cut and every single-byte change of a small file with nested records, links
 // and resources must end in a reported error or a clean load, never a crash, hang or leak.
 #include "counted_branch.h"
-#include "registry.h"
+#include <Ondrel/registry.h>
 #include "stream_support.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Object records: their layout, the object stack, identities and links, and the fallbacks that
 // interceptors choose.
 #include "counted_branch.h"
-#include "registry.h"
+#include <Ondrel/registry.h>
 #include "stream_support.h"
 
 #include <cstring>
@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 ONDREL_DEFINE_METATYPE(Test, t_ProbeBranch, t_LinkedBranch)
 
 namespace {

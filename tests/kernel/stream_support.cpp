@@ -1,6 +1,6 @@
 #include "stream_support.h"
 
-#include "registry.h"
+#include <Ondrel/registry.h>
 
 #include <algorithm>
 #include <cstdio>

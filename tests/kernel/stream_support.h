@@ -2,8 +2,8 @@
 // builder for files of either byte order and a recorder of reported errors.
 #pragma once
 
-#include "linked_branch.h"
-#include "s_objectstream.h"
+#include <Ondrel/s_objectstream.h>
+#include <testing/linked_branch.h>
 
 #include <gtest/gtest.h>
 

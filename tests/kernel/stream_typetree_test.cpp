@@ -1,5 +1,5 @@
 // The type tree a file carries, its matching against the registry, and the resource table.
-#include "registry.h"
+#include <Ondrel/registry.h>
 #include "stream_support.h"
 
 #include <cstring>

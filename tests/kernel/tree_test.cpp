@@ -1,4 +1,4 @@
-#include "s_branch.h"
+#include <Ondrel/s_branch.h>
 
 #include "counted_branch.h"
 

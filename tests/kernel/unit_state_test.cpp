@@ -1,4 +1,4 @@
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utility.h"
+#include <Ondrel/utility.h>
 
 #include <gtest/gtest.h>
 

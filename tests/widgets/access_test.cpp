@@ -1,7 +1,7 @@
 #include "qtclasses_all.h"
-#include "sq_buttongroup.h"
-#include "sq_multilineedit.h"
-#include "sq_tableaccess.h"
+#include <VornType/sq_buttongroup.h>
+#include <VornType/sq_multilineedit.h>
+#include <VornType/sq_tableaccess.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The widget stand-ins that hold other widgets, items or cells.
-#include "sq_button.h"
-#include "sq_buttongroup.h"
-#include "sq_groupbox.h"
-#include "sq_hbox.h"
-#include "sq_listbox.h"
-#include "sq_listview.h"
-#include "sq_multilineedit.h"
-#include "sq_scrollview.h"
-#include "sq_tabdialog.h"
-#include "sq_tableview.h"
+#include <VornType/sq_button.h>
+#include <VornType/sq_buttongroup.h>
+#include <VornType/sq_groupbox.h>
+#include <VornType/sq_hbox.h>
+#include <VornType/sq_listbox.h>
+#include <VornType/sq_listview.h>
+#include <VornType/sq_multilineedit.h>
+#include <VornType/sq_scrollview.h>
+#include <VornType/sq_tabdialog.h>
+#include <VornType/sq_tableview.h>
 
 #include <QCheckBox>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 // Windowless controls, the event interceptor and deleting all Qt children.
-#include "qcontrolintersepter.h"
-#include "qobject_destroyallchilds.h"
-#include "s_eventlist.h"
-#include "s_object.h"
-#include "s_vwcontrol.h"
-#include "sqtypes_widget.h"
+#include <Ondrel/s_eventlist.h>
+#include <Ondrel/s_object.h>
+#include <VornType/qcontrolintersepter.h>
+#include <VornType/qobject_destroyallchilds.h>
+#include <VornType/s_vwcontrol.h>
+#include <VornType/sqtypes_widget.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "qtclasses_all.h"
-#include "s_qt.h"
-#include "sqtypes.h"
+#include <VornType/s_qt.h>
+#include <VornType/sqtypes.h>
 
 #include <QComboBox>
 #include <QFileDialog>

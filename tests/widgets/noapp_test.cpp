@@ -1,6 +1,6 @@
 // New functions before any application exists: widgets and pixmaps cannot be made, and must not abort.
 #include "qtclasses_all.h"
-#include "sqtypes.h"
+#include <VornType/sqtypes.h>
 
 #include <string>
 

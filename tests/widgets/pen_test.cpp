@@ -1,4 +1,4 @@
-#include "t_pen.h"
+#include <VornType/t_pen.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "sq_qt2.h"
-#include "sqtypes_dotline.h"
-#include "sqtypes_pixmap.h"
-#include "vorntypes_syscolor.h"
+#include <VornType/sq_qt2.h>
+#include <VornType/sqtypes_dotline.h>
+#include <VornType/sqtypes_pixmap.h>
+#include <VornType/vorntypes_syscolor.h>
 
 #include <QImage>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // Every Qt class meta type of the library, for the tests that go through all of them.
 #pragma once
 
-#include "sq_access.h"
-#include "sqtypes_classes.h"
-#include "sqtypes_classesex.h"
-#include "sqtypes_images.h"
-#include "sqtypes_layout.h"
-#include "sqtypes_widget.h"
-#include "sqtypes_widgetbutton.h"
-#include "sqtypes_widgetdialog.h"
-#include "sqtypes_widgetex.h"
-#include "sqtypes_widgetframe.h"
-#include "sqtypes_widgetframegroup.h"
-#include "sqtypes_widgetmainwindow.h"
-#include "t_smetatype.h"
+#include <Ondrel/t_smetatype.h>
+#include <VornType/sq_access.h>
+#include <VornType/sqtypes_classes.h>
+#include <VornType/sqtypes_classesex.h>
+#include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_layout.h>
+#include <VornType/sqtypes_widget.h>
+#include <VornType/sqtypes_widgetbutton.h>
+#include <VornType/sqtypes_widgetdialog.h>
+#include <VornType/sqtypes_widgetex.h>
+#include <VornType/sqtypes_widgetframe.h>
+#include <VornType/sqtypes_widgetframegroup.h>
+#include <VornType/sqtypes_widgetmainwindow.h>
 
 #include <gtest/gtest.h>
 

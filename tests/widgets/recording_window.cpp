@@ -1,7 +1,7 @@
 #include "recording_window.h"
 
-#include "s_eventlist.h"
-#include "t_sobjectmetatype.h"
+#include <Ondrel/s_eventlist.h>
+#include <Ondrel/t_sobjectmetatype.h>
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // A window that records what reaches its handlers, and a listener that records its event list.
 #pragma once
 
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "vorntypes_debug.h"
-#include "vorntypes_string.h"
-#include "vorntypes_syscolor.h"
-#include "vplat_screen.h"
-#include "vplat_syscolor.h"
+#include <VornType/vorntypes_debug.h>
+#include <VornType/vorntypes_string.h>
+#include <VornType/vorntypes_syscolor.h>
+#include <VornType/vplat_screen.h>
+#include <VornType/vplat_syscolor.h>
 
 #include <QWidget>
 

@@ -1,17 +1,17 @@
 // The plain and menu-side stand-ins: accelerators, signals, icon sets, menus, headers, grids, text.
-#include "sq_accel.h"
-#include "sq_gridlayout.h"
-#include "sq_header.h"
-#include "sq_iconset.h"
-#include "sq_menubar.h"
-#include "sq_mimesourcefactory.h"
-#include "sq_popupmenu.h"
-#include "sq_qt2.h"
-#include "sq_signal.h"
-#include "sq_stylesheet.h"
-#include "sq_tab.h"
-#include "sq_textview.h"
-#include "sq_whatsthis.h"
+#include <VornType/sq_accel.h>
+#include <VornType/sq_gridlayout.h>
+#include <VornType/sq_header.h>
+#include <VornType/sq_iconset.h>
+#include <VornType/sq_menubar.h>
+#include <VornType/sq_mimesourcefactory.h>
+#include <VornType/sq_popupmenu.h>
+#include <VornType/sq_qt2.h>
+#include <VornType/sq_signal.h>
+#include <VornType/sq_stylesheet.h>
+#include <VornType/sq_tab.h>
+#include <VornType/sq_textview.h>
+#include <VornType/sq_whatsthis.h>
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "qtclasses_all.h"
-#include "sq_classtest.h"
+#include <VornType/sq_classtest.h>
 
 #include <QButtonGroup>
 #include <QCommandLinkButton>

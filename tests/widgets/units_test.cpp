@@ -1,9 +1,9 @@
 #include "qtclasses_all.h"
-#include "registry.h"
-#include "s_databranch.h"
-#include "sqtypes.h"
-#include "t_sobjectmetatype.h"
-#include "vorntypes.h"
+#include <Ondrel/registry.h>
+#include <Ondrel/s_databranch.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/sqtypes.h>
+#include <VornType/vorntypes.h>
 
 #include <string>
 

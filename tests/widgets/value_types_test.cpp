@@ -1,7 +1,7 @@
-#include "t_color.h"
-#include "t_rect.h"
-#include "vorntypes_syscolor.h"
-#include "vplat_syscolor.h"
+#include <VornType/t_color.h>
+#include <VornType/t_rect.h>
+#include <VornType/vorntypes_syscolor.h>
+#include <VornType/vplat_syscolor.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Runs the widget tests inside one QApplication and one initialisation of the meta-type unit, so
 // meta types stay valid across tests and are all freed at the end.
-#include "ondrel_type.h"
+#include <Ondrel/ondrel_type.h>
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
 // Life cycle, the window tree and the process-wide list.
 #include "recording_window.h"
 
-#include "s_vwcontrol.h"
-#include "s_winmessage.h"
-#include "t_sobjectmetatype.h"
-#include "s_eventlist.h"
-#include "sq_access.h"
-#include "vorntypes_debug.h"
+#include <VornType/s_vwcontrol.h>
+#include <VornType/s_winmessage.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <Ondrel/s_eventlist.h>
+#include <VornType/sq_access.h>
+#include <VornType/vorntypes_debug.h>
 
 #include <QPointer>
 

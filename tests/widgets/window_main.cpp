@@ -1,5 +1,5 @@
 // Runs the window tests inside one QApplication with the widget library started.
-#include "vorntypes.h"
+#include <VornType/vorntypes.h>
 
 #include <QApplication>
 

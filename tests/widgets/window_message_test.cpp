@@ -1,8 +1,8 @@
 // The process-wide message queue: priorities, replacement, delivery through event 999, timers.
 #include "recording_window.h"
 
-#include "s_eventlist.h"
-#include "s_winmessage.h"
+#include <Ondrel/s_eventlist.h>
+#include <VornType/s_winmessage.h>
 
 #include <QPointer>
 

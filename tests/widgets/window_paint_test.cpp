@@ -1,8 +1,8 @@
 // Painting into the retained surface from setters, messages and Qt's paint events.
 #include "recording_window.h"
 
-#include "s_eventlist.h"
-#include "s_winmessage.h"
+#include <Ondrel/s_eventlist.h>
+#include <VornType/s_winmessage.h>
 
 #include <QDir>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Properties, geometry, fonts, window flags and the size questions.
 #include "recording_window.h"
 
-#include "s_eventlist.h"
+#include <Ondrel/s_eventlist.h>
 
 #include <QApplication>
 

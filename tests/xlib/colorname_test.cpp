@@ -1,8 +1,8 @@
 // The colour-name table and the lookups in both directions.
-#include "xlib_colorname.h"
+#include <Ravlin/xlib_colorname.h>
 
 #include "colorname_table_p.h"
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_pixel.h>
 
 #include <cctype>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The defaults database: loading a resource file and the three lookups.
-#include "defaults_db.h"
+#include <Ravlin/defaults_db.h>
 
 #include "temp_folder.h"
 #include "unprivileged.h"

@@ -1,6 +1,6 @@
 // Client-side images: pixel access at the edges, sub-images and adding to pixels.
-#include "ravlin_xlib.h"
-#include "t_xfont.h"
+#include <Ravlin/ravlin_xlib.h>
+#include <Ravlin/t_xfont.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Runs the drawing-layer tests inside one QApplication with the widget library and the Xlib layer
 // started.
-#include "vorntypes.h"
-#include "xlib_gdi.h"
+#include <Ravlin/xlib_gdi.h>
+#include <VornType/vorntypes.h>
 
 #include <QApplication>
 

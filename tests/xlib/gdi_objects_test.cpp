@@ -1,6 +1,6 @@
 // Drawables, GCs and fonts: ownership, handles the layer did not make, and the calls' edge cases.
-#include "ravlin_xlib.h"
-#include "t_xfont.h"
+#include <Ravlin/ravlin_xlib.h>
+#include <Ravlin/t_xfont.h>
 
 #include <QWidget>
 

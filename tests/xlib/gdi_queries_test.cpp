@@ -1,8 +1,8 @@
 // Geometry queries, clearing, image strings, outside painters and the layer's meta types.
-#include "ravlin_xlib.h"
-#include "t_xdrawable.h"
-#include "t_xfont.h"
-#include "t_xgcontext.h"
+#include <Ravlin/ravlin_xlib.h>
+#include <Ravlin/t_xdrawable.h>
+#include <Ravlin/t_xfont.h>
+#include <Ravlin/t_xgcontext.h>
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // Drawing on windows: into a framework window's surface and into the helper surface of a plain widget,
 // from inside a paint listener, after the widget is gone, and between windows and pixmaps.
-#include "ravlin_xlib.h"
+#include <Ravlin/ravlin_xlib.h>
 #include "recording_window.h"
-#include "s_eventlist.h"
+#include <Ondrel/s_eventlist.h>
 #include "scenes.h"
-#include "t_sobjectmetatype.h"
-#include "vornwindow.h"
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/vornwindow.h>
 
 #include <QDir>
 #include <QPaintEvent>

@@ -1,9 +1,9 @@
 // Loading INI files into the store and saving a group back.
-#include "ini_file.h"
+#include <Ravlin/ini_file.h>
 
-#include "ini_store.h"
 #include "temp_folder.h"
 #include "unprivileged.h"
+#include <Ravlin/ini_store.h>
 
 #include <csignal>
 #include <filesystem>

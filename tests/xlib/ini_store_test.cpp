@@ -1,5 +1,5 @@
 // The in-memory INI store: line parsing, get, set, put, free.
-#include "ini_store.h"
+#include <Ravlin/ini_store.h>
 
 #include <gtest/gtest.h>
 #include <string>

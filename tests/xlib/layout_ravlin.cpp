@@ -1,9 +1,9 @@
 // The layout list measured against this layer's header.
 #include "layout_entry.h"
 
-#include "xlib_constants.h"
-#include "xlib_records.h"
-#include "xlib_xcolor.h"
+#include <Ravlin/xlib_constants.h>
+#include <Ravlin/xlib_records.h>
+#include <Ravlin/xlib_xcolor.h>
 
 #include <cstddef>
 

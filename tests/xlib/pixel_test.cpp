@@ -1,5 +1,5 @@
 // The pixel model: red in the low byte, green in the second, blue in the third.
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_pixel.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The platform stand-ins: text-mode line reading and the user name.
-#include "user_name.h"
-#include "vplat_textfile.h"
-#include "vplat_user.h"
+#include "vplat_textfile_p.h"
+#include "vplat_user_p.h"
+#include <Ravlin/user_name.h>
 
 #include "temp_folder.h"
 

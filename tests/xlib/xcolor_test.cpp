@@ -1,7 +1,7 @@
 // The Xlib colour record and XAllocColor, XParseColor, XLookupColor.
-#include "xlib_xcolor.h"
+#include <Ravlin/xlib_xcolor.h>
 
-#include "xlib_pixel.h"
+#include <Ravlin/xlib_pixel.h>
 
 #include <cstddef>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "t_inspectcursor.h"
 
-#include "stream_format.h"
+#include <Ondrel/stream_format.h>
 
 void t_InspectCursor::Need(std::size_t n) const {
     if (n > i_bytes.size() - i_position)

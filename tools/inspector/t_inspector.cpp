@@ -1,6 +1,6 @@
 #include "t_inspector.h"
 
-#include "stream_format.h"
+#include <Ondrel/stream_format.h>
 
 #include <cstring>
 

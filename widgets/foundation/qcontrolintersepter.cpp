@@ -1,6 +1,6 @@
-#include "qcontrolintersepter.h"
+#include <VornType/qcontrolintersepter.h>
 
-#include "sq_access.h"
+#include <VornType/sq_access.h>
 
 QControlIntersepter::QControlIntersepter() = default;
 

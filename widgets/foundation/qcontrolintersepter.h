@@ -1,8 +1,8 @@
 // Hands every event of one watched Qt object to a plain callback.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 #include <QObject>
 #include <QPointer>

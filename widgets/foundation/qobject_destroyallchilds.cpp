@@ -1,4 +1,4 @@
-#include "qobject_destroyallchilds.h"
+#include <VornType/qobject_destroyallchilds.h>
 
 #include <QObject>
 #include <QPointer>

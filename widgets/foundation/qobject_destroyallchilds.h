@@ -1,7 +1,7 @@
 // Deletes every Qt child of an object.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 class QObject;
 

@@ -1,7 +1,7 @@
-#include "s_vwcontrol.h"
+#include <VornType/s_vwcontrol.h>
 
-#include "metatype_macros.h"
-#include "s_eventlist.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ondrel/s_eventlist.h>
 
 ONDREL_DEFINE_METATYPE(VornTypes, s_VWControl, s_Qt)
 

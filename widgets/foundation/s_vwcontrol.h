@@ -2,11 +2,11 @@
 // draws and hit-tests itself.
 #pragma once
 
-#include "s_qt.h"
-#include "t_color.h"
-#include "t_rect.h"
-#include "vorntype_export.h"
-#include "vornwindow_msg.h"
+#include <VornType/s_qt.h>
+#include <VornType/t_color.h>
+#include <VornType/t_rect.h>
+#include <VornType/vorntype_export.h>
+#include <VornType/vornwindow_msg.h>
 
 class s_EventList;
 

@@ -1,7 +1,7 @@
-#include "s_vwmessage.h"
+#include <VornType/s_vwmessage.h>
 
-#include "metatype_macros.h"
-#include "vornwindow.h"
+#include <Ondrel/metatype_macros.h>
+#include <VornType/vornwindow.h>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 // A message for a window: posted into the process-wide priority queue or sent at once.
 #pragma once
 
-#include "s_qt.h"
-#include "vorntype_export.h"
+#include <VornType/s_qt.h>
+#include <VornType/vorntype_export.h>
 
 class VornWindow;
 

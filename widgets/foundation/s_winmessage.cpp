@@ -1,7 +1,7 @@
-#include "s_winmessage.h"
+#include <VornType/s_winmessage.h>
 
-#include "metatype_macros.h"
-#include "vornwindow_msg.h"
+#include <Ondrel/metatype_macros.h>
+#include <VornType/vornwindow_msg.h>
 
 ONDREL_DEFINE_METATYPE(VornWindow, s_WinMessage, s_VWMessage)
 

@@ -1,7 +1,7 @@
 // A window message with two parameters, in the classic window-message style.
 #pragma once
 
-#include "s_vwmessage.h"
+#include <VornType/s_vwmessage.h>
 
 /// Replaces a queued message of the same code when the code is a move, size, paint, erase or timer;
 /// a timer tick replaces only a tick of the same timer.

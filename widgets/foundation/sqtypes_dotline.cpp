@@ -1,6 +1,6 @@
-#include "sqtypes_dotline.h"
+#include <VornType/sqtypes_dotline.h>
 
-#include "sq_qt2.h"
+#include <VornType/sq_qt2.h>
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,7 +1,7 @@
 // Dotted lines and rectangles, the library's focus marks.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QColor>
 #include <QRect>

@@ -1,6 +1,6 @@
-#include "sqtypes_pixmap.h"
+#include <VornType/sqtypes_pixmap.h>
 
-#include "vorntypes_syscolor.h"
+#include <VornType/vorntypes_syscolor.h>
 
 #include <QBitmap>
 #include <QImage>

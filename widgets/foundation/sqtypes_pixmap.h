@@ -1,7 +1,7 @@
 // Pixmap helpers of the buttons, bars and views: the disabled rendering, centring and resampling.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QPixmap>
 #include <QRect>

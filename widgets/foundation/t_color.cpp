@@ -1,6 +1,6 @@
-#include "t_color.h"
+#include <VornType/t_color.h>
 
-#include "vorntypes_syscolor.h"
+#include <VornType/vorntypes_syscolor.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // A packed colour word with flag bits: a colour, no colour, the default colour or a system colour.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QColor>
 

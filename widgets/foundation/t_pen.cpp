@@ -1,4 +1,4 @@
-#include "t_pen.h"
+#include <VornType/t_pen.h>
 
 t_Pen::~t_Pen() {
     DoNotify(NotifyDestroyed);

@@ -1,8 +1,8 @@
 // A pen (colour, width, mask) that reports its own changes through an owned callback.
 #pragma once
 
-#include "t_color.h"
-#include "t_proc1.h"
+#include <VornType/t_color.h>
+#include <VornType/t_proc1.h>
 
 class VORNTYPE_EXPORT t_Pen {
 public:

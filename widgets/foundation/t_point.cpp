@@ -1,4 +1,4 @@
-#include "t_point.h"
+#include <VornType/t_point.h>
 
 #include <algorithm>
 #include <cmath>

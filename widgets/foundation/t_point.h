@@ -1,7 +1,7 @@
 // A point or a size of the widget library, convertible to and from Qt's.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QPoint>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "t_rect.h"
+#include <VornType/t_rect.h>
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // A rectangle of the widget library: its right and bottom edges are exclusive, unlike QRect's.
 #pragma once
 
-#include "t_point.h"
+#include <VornType/t_point.h>
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
-#include "vorntypes.h"
+#include <VornType/vorntypes.h>
 
-#include "sqtypes.h"
-#include "unit_state.h"
-#include "vorntypes_control.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sqtypes.h>
+#include <VornType/vorntypes_control.h>
 
 namespace {
 constinit t_UnitState unit;

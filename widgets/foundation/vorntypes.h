@@ -1,7 +1,7 @@
 // Start and stop of the whole widget library.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace VornTypes {
 /// Registers the whole library: the Qt class meta types first, then the widget units.

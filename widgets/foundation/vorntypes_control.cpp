@@ -1,9 +1,9 @@
-#include "vorntypes_control.h"
+#include <VornType/vorntypes_control.h>
 
-#include "registry.h"
-#include "s_vwcontrol.h"
-#include "unit_state.h"
-#include "vorntypes_window.h"
+#include <Ondrel/registry.h>
+#include <Ondrel/unit_state.h>
+#include <VornType/s_vwcontrol.h>
+#include <VornType/vorntypes_window.h>
 
 namespace {
 constinit t_UnitState unit;

@@ -1,7 +1,7 @@
 // Start and stop of the hosted-controls unit: the windowless control type.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace VornTypes_Control {
 /// Starts the window unit, then registers s_VWControl.

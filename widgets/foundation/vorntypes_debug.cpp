@@ -1,4 +1,4 @@
-#include "vorntypes_debug.h"
+#include <VornType/vorntypes_debug.h>
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The library's diagnostic channel.
 #pragma once
 
-#include "vorntype_export.h"
-#include "vplat_debug.h"
+#include <VornType/vorntype_export.h>
+#include <VornType/vplat_debug.h>
 
 /// Formats printf-style into 512 bytes (longer text is cut at 511 characters) and hands the text to
 /// the debug handler. No newline is added.

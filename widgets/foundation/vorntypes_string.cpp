@@ -1,4 +1,4 @@
-#include "vorntypes_string.h"
+#include <VornType/vorntypes_string.h>
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // The one conversion between the standard string and QString, through the local 8-bit encoding.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "vorntypes_syscolor.h"
+#include <VornType/vorntypes_syscolor.h>
 
-#include "vplat_syscolor.h"
+#include <VornType/vplat_syscolor.h>
 
 QColor VornTypes_GetSysColor(int index) {
     return vplat::SysColor(index);

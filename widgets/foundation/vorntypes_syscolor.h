@@ -1,7 +1,7 @@
 // The platform's system colours as the library reads them.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
-#include "vorntypes_window.h"
+#include <VornType/vorntypes_window.h>
 
-#include "s_winmessage.h"
-#include "sq_access.h"
-#include "sq_metatype.h"
-#include "sqtypes.h"
-#include "unit_state.h"
-#include "vornwindow.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/s_winmessage.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes.h>
+#include <VornType/vornwindow.h>
 
 namespace {
 

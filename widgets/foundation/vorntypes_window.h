@@ -1,7 +1,7 @@
 // Start and stop of the window unit: the window class and its message classes.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace VornTypes_Window {
 /// Starts the Qt class types, then registers VornWindow, s_VWMessage and s_WinMessage.

@@ -1,13 +1,13 @@
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "s_eventlist.h"
-#include "s_vwmessage.h"
-#include "sqtypes_widget.h"
-#include "t_sobjectmetatype.h"
-#include "vorntypes_debug.h"
-#include "vorntypes_string.h"
-#include "vorntypes_syscolor.h"
 #include "vornwindow_p.h"
+#include <Ondrel/s_eventlist.h>
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/s_vwmessage.h>
+#include <VornType/sqtypes_widget.h>
+#include <VornType/vorntypes_debug.h>
+#include <VornType/vorntypes_string.h>
+#include <VornType/vorntypes_syscolor.h>
 
 #include <QApplication>
 

@@ -2,10 +2,10 @@
 // z-order, properties that report their changes, a message model and a retained drawing surface.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
-#include "vornwindow_msg.h"
-#include "vplat_surface.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
+#include <VornType/vornwindow_msg.h>
+#include <VornType/vplat_surface.h>
 
 #include <QWidget>
 

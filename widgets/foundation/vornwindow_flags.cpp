@@ -1,4 +1,4 @@
-#include "vornwindow_flags.h"
+#include <VornType/vornwindow_flags.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window's outer and client rectangles, kept in step with the Qt geometry, and its size questions.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "vplat_screen.h"
+#include <VornType/vplat_screen.h>
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // Qt events become the window's message records and reach its handlers.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "s_vwmessage.h"
 #include "vornwindow_p.h"
+#include <VornType/s_vwmessage.h>
 
 #include <QApplication>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 // The modal loop and closing.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "vplat_loop.h"
+#include <VornType/vplat_loop.h>
 
 #include <QCloseEvent>
 #include <QPointer>

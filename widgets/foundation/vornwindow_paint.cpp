@@ -1,7 +1,7 @@
 // Painting: the window renders into its retained surface, which the paint event copies to the screen.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "s_winmessage.h"
+#include <VornType/s_winmessage.h>
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // Properties of the window: each setter stores, touches Qt, and reports what changed.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
-#include "vorntypes_string.h"
-#include "vornwindow_flags.h"
 #include "vornwindow_p.h"
+#include <VornType/vorntypes_string.h>
+#include <VornType/vornwindow_flags.h>
 
 #include <QApplication>
 #include <QVariant>

@@ -1,5 +1,5 @@
 // What Qt reports about the widget (from the library or from outside) keeps the window's state right.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
 #include <QChildEvent>
 #include <QFocusEvent>

@@ -1,5 +1,5 @@
 // The window's own parent/child tree and the process-wide list of windows.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
 #include "vornwindow_p.h"
 

@@ -1,5 +1,5 @@
 // Z-order: each parent keeps its shown children in a list, topmost first; top-level windows share one.
-#include "vornwindow.h"
+#include <VornType/vornwindow.h>
 
 #include "vornwindow_p.h"
 

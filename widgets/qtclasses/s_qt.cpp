@@ -1,5 +1,5 @@
-#include "s_qt.h"
+#include <VornType/s_qt.h>
 
-#include "metatype_macros.h"
+#include <Ondrel/metatype_macros.h>
 
 ONDREL_DEFINE_METATYPE(SQTypes, s_Qt, s_Object)

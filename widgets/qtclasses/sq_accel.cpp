@@ -1,6 +1,6 @@
-#include "sq_accel.h"
+#include <VornType/sq_accel.h>
 
-#include "sq_qt2.h"
+#include <VornType/sq_qt2.h>
 
 #include <QShortcut>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Keyboard accelerators of a widget, identified by number.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QMap>
 #include <QObject>

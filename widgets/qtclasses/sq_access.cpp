@@ -1,10 +1,10 @@
-#include "sq_access.h"
+#include <VornType/sq_access.h>
 
-#include "registry.h"
-#include "sq_buttongroup.h"
-#include "sq_metatype.h"
-#include "sq_tableaccess.h"
-#include "unit_state.h"
+#include <Ondrel/registry.h>
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_buttongroup.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sq_tableaccess.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 // type, and the reads and writes of Qt state that the records need.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 #include <QRect>
 

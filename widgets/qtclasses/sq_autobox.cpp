@@ -1,4 +1,4 @@
-#include "sq_autobox.h"
+#include <VornType/sq_autobox.h>
 
 #include <QChildEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "sq_button.h"
+#include <VornType/sq_button.h>
 
 #include <QPainter>
 

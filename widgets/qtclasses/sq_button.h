@@ -1,7 +1,7 @@
 // A plain button: the concrete form of Qt 6's abstract button base, painting only its label.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QAbstractButton>
 

@@ -1,4 +1,4 @@
-#include "sq_buttongroup.h"
+#include <VornType/sq_buttongroup.h>
 
 #include <QAbstractButton>
 #include <QChildEvent>

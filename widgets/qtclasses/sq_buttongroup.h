@@ -1,8 +1,8 @@
 // A group box that takes in its child buttons, numbers them and keeps them exclusive when asked.
 #pragma once
 
-#include "sq_autobox.h"
-#include "vorntype_export.h"
+#include <VornType/sq_autobox.h>
+#include <VornType/vorntype_export.h>
 
 #include <QGroupBox>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "sq_classtest.h"
+#include <VornType/sq_classtest.h>
 
-#include "sq_access.h"
-#include "t_smetatype.h"
+#include <Ondrel/t_smetatype.h>
+#include <VornType/sq_access.h>
 
 const char* SQ_ClassName(const QObject* object) {
     t_SMetaType* const type = GetTypeByQObject(object);

@@ -1,8 +1,8 @@
 // Class tests in the older class model, answered through meta types rather than Qt class names.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 class QObject;
 

@@ -1,4 +1,4 @@
-#include "sq_gridlayout.h"
+#include <VornType/sq_gridlayout.h>
 
 #include <algorithm>
 

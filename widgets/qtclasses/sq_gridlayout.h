@@ -1,7 +1,7 @@
 // A grid layout that remembers the rows and columns it was declared with.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QGridLayout>
 

@@ -1,4 +1,4 @@
-#include "sq_groupbox.h"
+#include <VornType/sq_groupbox.h>
 
 SQ_HGroupBox::SQ_HGroupBox(QWidget* parent) : SQ_HGroupBox(parent, QBoxLayout::LeftToRight) {}
 

@@ -1,8 +1,8 @@
 // Group boxes that line up their child widgets in a row (SQ_HGroupBox) or a column (SQ_VGroupBox).
 #pragma once
 
-#include "sq_autobox.h"
-#include "vorntype_export.h"
+#include <VornType/sq_autobox.h>
+#include <VornType/vorntype_export.h>
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "sq_hbox.h"
+#include <VornType/sq_hbox.h>
 
 SQ_HBox::SQ_HBox(QWidget* parent) : SQ_HBox(parent, QBoxLayout::LeftToRight) {}
 

@@ -1,8 +1,8 @@
 // Frames that line up their child widgets in a row (SQ_HBox) or a column (SQ_VBox).
 #pragma once
 
-#include "sq_autobox.h"
-#include "vorntype_export.h"
+#include <VornType/sq_autobox.h>
+#include <VornType/vorntype_export.h>
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "sq_header.h"
+#include <VornType/sq_header.h>
 
-#include "sq_iconset.h"
+#include <VornType/sq_iconset.h>
 
 #include <QStandardItemModel>
 

@@ -1,7 +1,7 @@
 // A header of labelled sections that owns its labels, as the older header did.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QHeaderView>
 

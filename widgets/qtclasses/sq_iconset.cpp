@@ -1,6 +1,6 @@
-#include "sq_iconset.h"
+#include <VornType/sq_iconset.h>
 
-#include "sqtypes_pixmap.h"
+#include <VornType/sqtypes_pixmap.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // An icon set in the older model: pixmaps by size, mode and state, each set or generated.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "sq_listbox.h"
+#include <VornType/sq_listbox.h>
 
 #include <algorithm>
 #include <array>

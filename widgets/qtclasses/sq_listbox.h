@@ -1,7 +1,7 @@
 // A list of text or pixmap items where every selection change runs through one virtual function.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "sq_listview.h"
+#include <VornType/sq_listview.h>
 
 #include <QHeaderView>
 

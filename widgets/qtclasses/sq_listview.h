@@ -1,7 +1,7 @@
 // A multi-column tree list in the older model: columns added by label, items appended in order.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QTreeWidget>
 

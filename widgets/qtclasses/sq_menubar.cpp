@@ -1,4 +1,4 @@
-#include "sq_menubar.h"
+#include <VornType/sq_menubar.h>
 
 SQ_MenuBar::SQ_MenuBar(QWidget* parent) : QMenuBar(parent), SQ_MenuData(this) {
     connect(this, &QMenuBar::triggered, this, [this](QAction* action) {

@@ -1,6 +1,6 @@
-#include "sq_menudata.h"
+#include <VornType/sq_menudata.h>
 
-#include "sq_popupmenu.h"
+#include <VornType/sq_popupmenu.h>
 
 #include <QAction>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // Menu entries by number, shared by the menu bar and the popup menu.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QString>
 

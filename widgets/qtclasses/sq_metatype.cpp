@@ -1,7 +1,7 @@
-#include "sq_metatype.h"
+#include <VornType/sq_metatype.h>
 
-#include "registry.h"
-#include "sq_access.h"
+#include <Ondrel/registry.h>
+#include <VornType/sq_access.h>
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // New and Delete functions every Qt class unit shares.
 #pragma once
 
-#include "t_sobjectmetatype.h"
-#include "vorntype_export.h"
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/vorntype_export.h>
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "sq_mimesourcefactory.h"
+#include <VornType/sq_mimesourcefactory.h>
 
 SQ_MimeSourceFactory::~SQ_MimeSourceFactory() = default;
 

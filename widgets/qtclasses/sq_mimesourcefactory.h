@@ -1,7 +1,7 @@
 // Named data for rich text: images and documents a text view asks for by name.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QHash>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sq_multilineedit.h"
+#include <VornType/sq_multilineedit.h>
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
 // A plain multi-line text editor that also answers as the older table of lines.
 #pragma once
 
-#include "sq_tableaccess.h"
-#include "vorntype_export.h"
+#include <VornType/sq_tableaccess.h>
+#include <VornType/vorntype_export.h>
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "sq_popupmenu.h"
+#include <VornType/sq_popupmenu.h>
 
 #include <QActionEvent>
 

@@ -1,8 +1,8 @@
 // A popup menu whose entries are numbered.
 #pragma once
 
-#include "sq_menudata.h"
-#include "vorntype_export.h"
+#include <VornType/sq_menudata.h>
+#include <VornType/vorntype_export.h>
 
 #include <QMenu>
 

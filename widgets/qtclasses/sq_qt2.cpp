@@ -1,4 +1,4 @@
-#include "sq_qt2.h"
+#include <VornType/sq_qt2.h>
 
 #include <array>
 

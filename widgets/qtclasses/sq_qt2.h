@@ -1,7 +1,7 @@
 // Conversions between the older Qt numbering the framework's interfaces and files use and Qt 6's.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QKeySequence>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "sq_scrollview.h"
+#include <VornType/sq_scrollview.h>
 
 #include <QScrollBar>
 

@@ -1,7 +1,7 @@
 // A scroll area over a virtual contents plane with child widgets placed on it.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QAbstractScrollArea>
 

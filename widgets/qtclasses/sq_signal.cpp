@@ -1,4 +1,4 @@
-#include "sq_signal.h"
+#include <VornType/sq_signal.h>
 
 #include "sq_signal_p.h"
 

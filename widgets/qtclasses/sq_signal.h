@@ -1,7 +1,7 @@
 // A single connectable signal with an integer parameter, as a plain object.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <memory>
 

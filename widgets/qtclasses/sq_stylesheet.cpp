@@ -1,4 +1,4 @@
-#include "sq_stylesheet.h"
+#include <VornType/sq_stylesheet.h>
 
 SQ_StyleSheet::SQ_StyleSheet(QObject* parent) : QObject(parent) {}
 

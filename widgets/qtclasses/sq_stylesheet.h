@@ -1,7 +1,7 @@
 // Styles of rich-text tags, turned into the default style sheet of a text view's document.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QMap>
 #include <QObject>

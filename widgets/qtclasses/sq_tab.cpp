@@ -1,3 +1,3 @@
-#include "sq_tab.h"
+#include <VornType/sq_tab.h>
 
 SQ_Tab::~SQ_Tab() = default;

@@ -1,8 +1,8 @@
 // One tab of a tab bar in the older model: a plain record.
 #pragma once
 
-#include "sq_iconset.h"
-#include "vorntype_export.h"
+#include <VornType/sq_iconset.h>
+#include <VornType/vorntype_export.h>
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "sq_tabdialog.h"
+#include <VornType/sq_tabdialog.h>
 
 #include <QPushButton>
 #include <QTabWidget>

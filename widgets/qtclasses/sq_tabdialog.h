@@ -1,7 +1,7 @@
 // A dialog of tabbed pages with a row of OK, Apply, Cancel, Defaults and Help buttons.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QDialog>
 

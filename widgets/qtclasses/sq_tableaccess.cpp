@@ -1,3 +1,3 @@
-#include "sq_tableaccess.h"
+#include <VornType/sq_tableaccess.h>
 
 SQ_TableAccess::~SQ_TableAccess() = default;

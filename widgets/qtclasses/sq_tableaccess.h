@@ -1,7 +1,7 @@
 // The cell-grid state of the older table view, as the records read and write it.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 class QScrollBar;
 

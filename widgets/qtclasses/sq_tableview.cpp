@@ -1,4 +1,4 @@
-#include "sq_tableview.h"
+#include <VornType/sq_tableview.h>
 
 #include <QPainter>
 #include <QScrollBar>

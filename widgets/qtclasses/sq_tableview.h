@@ -1,8 +1,8 @@
 // The older table view: an abstract grid of cells drawn by the subclass, scrolled by pixel offsets.
 #pragma once
 
-#include "sq_tableaccess.h"
-#include "vorntype_export.h"
+#include <VornType/sq_tableaccess.h>
+#include <VornType/vorntype_export.h>
 
 #include <QAbstractScrollArea>
 

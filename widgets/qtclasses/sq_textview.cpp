@@ -1,7 +1,7 @@
-#include "sq_textview.h"
+#include <VornType/sq_textview.h>
 
-#include "sq_mimesourcefactory.h"
-#include "sq_stylesheet.h"
+#include <VornType/sq_mimesourcefactory.h>
+#include <VornType/sq_stylesheet.h>
 
 #include <QTextDocument>
 

@@ -1,8 +1,8 @@
 // A read-only rich-text view that keeps its text format and context and resolves names through a factory.
 #pragma once
 
-#include "sq_stylesheet.h"
-#include "vorntype_export.h"
+#include <VornType/sq_stylesheet.h>
+#include <VornType/vorntype_export.h>
 
 #include <QPointer>
 #include <QTextBrowser>

@@ -1,4 +1,4 @@
-#include "sq_whatsthis.h"
+#include <VornType/sq_whatsthis.h>
 
 #include <QHelpEvent>
 #include <QWhatsThis>

@@ -1,7 +1,7 @@
 // A "What's this?" text provider for one widget.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QPoint>
 #include <QPointer>

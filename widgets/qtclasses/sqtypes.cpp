@@ -1,18 +1,18 @@
-#include "sqtypes.h"
+#include <VornType/sqtypes.h>
 
-#include "registry.h"
-#include "sqtypes_classes.h"
-#include "sqtypes_classesex.h"
-#include "sqtypes_images.h"
-#include "sqtypes_layout.h"
-#include "sqtypes_widget.h"
-#include "sqtypes_widgetbutton.h"
-#include "sqtypes_widgetdialog.h"
-#include "sqtypes_widgetex.h"
-#include "sqtypes_widgetframe.h"
-#include "sqtypes_widgetframegroup.h"
-#include "sqtypes_widgetmainwindow.h"
-#include "unit_state.h"
+#include <Ondrel/registry.h>
+#include <Ondrel/unit_state.h>
+#include <VornType/sqtypes_classes.h>
+#include <VornType/sqtypes_classesex.h>
+#include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_layout.h>
+#include <VornType/sqtypes_widget.h>
+#include <VornType/sqtypes_widgetbutton.h>
+#include <VornType/sqtypes_widgetdialog.h>
+#include <VornType/sqtypes_widgetex.h>
+#include <VornType/sqtypes_widgetframe.h>
+#include <VornType/sqtypes_widgetframegroup.h>
+#include <VornType/sqtypes_widgetmainwindow.h>
 
 namespace {
 constinit t_UnitState unit;

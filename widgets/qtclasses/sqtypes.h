@@ -1,7 +1,7 @@
 // Start and stop of the Qt class meta types as a whole.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace SQTypes {
 /// Starts the kernel, then the Qt class units: Classes, Images, Widget, ClassesEx, Layout,

@@ -1,8 +1,8 @@
-#include "sqtypes_classes.h"
+#include <VornType/sqtypes_classes.h>
 
-#include "sq_access.h"
-#include "sq_metatype.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_metatype.h>
 
 #include <QTimer>
 

@@ -1,15 +1,15 @@
-#include "sqtypes_classesex.h"
+#include <VornType/sqtypes_classesex.h>
 
-#include "sq_accel.h"
-#include "sq_access.h"
-#include "sq_metatype.h"
-#include "sq_mimesourcefactory.h"
-#include "sq_signal.h"
-#include "sq_stylesheet.h"
-#include "sq_whatsthis.h"
-#include "sqtypes_classes.h"
-#include "sqtypes_images.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_accel.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sq_mimesourcefactory.h>
+#include <VornType/sq_signal.h>
+#include <VornType/sq_stylesheet.h>
+#include <VornType/sq_whatsthis.h>
+#include <VornType/sqtypes_classes.h>
+#include <VornType/sqtypes_images.h>
 
 #include <QBrush>
 #include <QMovie>

@@ -1,8 +1,8 @@
 // The meta types of accelerators, help texts, movies, style sheets, brushes, data factories and signals.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QAccel();
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QToolTip();

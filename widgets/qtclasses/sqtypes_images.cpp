@@ -1,10 +1,10 @@
-#include "sqtypes_images.h"
+#include <VornType/sqtypes_images.h>
 
-#include "sq_access.h"
-#include "sq_iconset.h"
-#include "sq_metatype.h"
-#include "sqtypes_classes.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_iconset.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_classes.h>
 
 #include <QImage>
 #include <QPixmap>

@@ -1,11 +1,11 @@
-#include "sqtypes_layout.h"
+#include <VornType/sqtypes_layout.h>
 
-#include "sq_access.h"
-#include "sq_gridlayout.h"
-#include "sq_metatype.h"
-#include "sqtypes_classes.h"
-#include "sqtypes_widget.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_gridlayout.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_classes.h>
+#include <VornType/sqtypes_widget.h>
 
 #include <QBoxLayout>
 #include <QGridLayout>

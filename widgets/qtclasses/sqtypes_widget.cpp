@@ -1,10 +1,10 @@
-#include "sqtypes_widget.h"
+#include <VornType/sqtypes_widget.h>
 
-#include "sq_access.h"
-#include "sq_metatype.h"
-#include "sqtypes_classes.h"
-#include "sqtypes_layout.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_classes.h>
+#include <VornType/sqtypes_layout.h>
 
 #include <QWidget>
 

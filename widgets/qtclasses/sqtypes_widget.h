@@ -1,8 +1,8 @@
 // The meta types of the widget.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QWidget();
 

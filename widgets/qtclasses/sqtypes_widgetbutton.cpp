@@ -1,10 +1,10 @@
-#include "sqtypes_widgetbutton.h"
+#include <VornType/sqtypes_widgetbutton.h>
 
-#include "sq_button.h"
-#include "sq_metatype.h"
-#include "sqtypes_images.h"
-#include "sqtypes_widget.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_button.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_widget.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>

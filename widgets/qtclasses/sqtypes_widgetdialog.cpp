@@ -1,13 +1,13 @@
-#include "sqtypes_widgetdialog.h"
+#include <VornType/sqtypes_widgetdialog.h>
 
-#include "sq_metatype.h"
-#include "sq_tabdialog.h"
-#include "sqtypes_images.h"
-#include "sqtypes_widget.h"
-#include "sqtypes_widgetbutton.h"
-#include "sqtypes_widgetex.h"
-#include "sqtypes_widgetframe.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sq_tabdialog.h>
+#include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_widget.h>
+#include <VornType/sqtypes_widgetbutton.h>
+#include <VornType/sqtypes_widgetex.h>
+#include <VornType/sqtypes_widgetframe.h>
 
 #include <QColorDialog>
 #include <QDialog>

@@ -1,14 +1,14 @@
-#include "sqtypes_widgetex.h"
+#include <VornType/sqtypes_widgetex.h>
 
-#include "sq_access.h"
-#include "sq_header.h"
-#include "sq_metatype.h"
-#include "sq_tab.h"
-#include "sqtypes_classesex.h"
-#include "sqtypes_images.h"
-#include "sqtypes_widget.h"
-#include "sqtypes_widgetframe.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_access.h>
+#include <VornType/sq_header.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sq_tab.h>
+#include <VornType/sqtypes_classesex.h>
+#include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_widget.h>
+#include <VornType/sqtypes_widgetframe.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The meta types of the frames, menus, lists, text views, spin boxes, splitters, tables and boxes.
 #pragma once
 
-#include "ondrel_forward.h"
-#include "vorntype_export.h"
+#include <Ondrel/ondrel_forward.h>
+#include <VornType/vorntype_export.h>
 
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QFrame();
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QLabel();

@@ -1,11 +1,11 @@
-#include "sqtypes_widgetframegroup.h"
+#include <VornType/sqtypes_widgetframegroup.h>
 
-#include "sq_buttongroup.h"
-#include "sq_groupbox.h"
-#include "sq_metatype.h"
-#include "sqtypes_widgetbutton.h"
-#include "sqtypes_widgetframe.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_buttongroup.h>
+#include <VornType/sq_groupbox.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_widgetbutton.h>
+#include <VornType/sqtypes_widgetframe.h>
 
 #include <QGroupBox>
 

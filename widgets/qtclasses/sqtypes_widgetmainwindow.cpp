@@ -1,8 +1,8 @@
-#include "sqtypes_widgetmainwindow.h"
+#include <VornType/sqtypes_widgetmainwindow.h>
 
-#include "sq_metatype.h"
-#include "sqtypes_widget.h"
-#include "unit_state.h"
+#include <Ondrel/unit_state.h>
+#include <VornType/sq_metatype.h>
+#include <VornType/sqtypes_widget.h>
 
 #include <QMainWindow>
 

@@ -3,9 +3,9 @@
 // an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
 // reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
 #include "scenes.h"
-#include "xvfb_server.h"
+#include <testing/xvfb_server.h>
 
-#include "vplat_bitmap.h"
+#include "vplat_bitmap_p.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #else
-#include "ravlin_xlib.h"
+#include <Ravlin/ravlin_xlib.h>
 #endif
 
 /// What a scene needs besides its drawable and GC: Xlib's display and visual (null here).

@@ -1,4 +1,4 @@
-#include "vplat_surfacehost.h"
+#include "vplat_surfacehost_p.h"
 
 #include <QEvent>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 // Nested event loops kept as a stack, so that ending a loop ends the innermost one first.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace vplat {
 

@@ -2,7 +2,6 @@
 // colours, a font and a mix mode (an Xlib function, 0-15) that every drawing call honours.
 #pragma once
 
-#include "vorntype_export.h"
 
 #include <QFont>
 #include <QImage>
@@ -42,7 +41,7 @@ struct t_LinePen {
 /// On an image, shapes are rasterised here pixel by pixel (or rendered as a coverage mask by
 /// QPainter) and stored through the mix mode, so raster operations act on every call, text included.
 /// On an outside painter, the mix mode becomes the painter's composition mode.
-class VORNTYPE_EXPORT t_DrawContext {
+class t_DrawContext {
 public:
     /// An image target (RGB32, or Mono for one-bit pixmaps); not owned.
     explicit t_DrawContext(QImage* image);

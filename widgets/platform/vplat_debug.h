@@ -1,7 +1,7 @@
 // The debug output channel: one replaceable handler that receives every diagnostic text.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 namespace vplat {
 

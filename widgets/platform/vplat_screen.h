@@ -1,7 +1,7 @@
 // The screen and the placement of windows, read from Qt on each call.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QPoint>
 #include <QRect>

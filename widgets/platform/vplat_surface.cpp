@@ -1,4 +1,4 @@
-#include "vplat_surface.h"
+#include <VornType/vplat_surface.h>
 
 #include <QPainter>
 #include <QWidget>

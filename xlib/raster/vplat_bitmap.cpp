@@ -1,4 +1,4 @@
-#include "vplat_bitmap.h"
+#include "vplat_bitmap_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>

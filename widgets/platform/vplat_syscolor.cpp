@@ -1,4 +1,4 @@
-#include "vplat_syscolor.h"
+#include <VornType/vplat_syscolor.h>
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "vplat_loop.h"
+#include <VornType/vplat_loop.h>
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
 // A test-only data branch with a cross-reference, saved as the referred branch's identity.
 #pragma once
 
-#include "s_databranch.h"
+#include <Ondrel/s_databranch.h>
 
 /// A data branch that refers to another branch; the reference is saved as the other branch's
 /// identity and resolved in Stream_Link.

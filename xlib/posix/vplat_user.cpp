@@ -1,4 +1,4 @@
-#include "vplat_user.h"
+#include "vplat_user_p.h"
 
 #include <cerrno>
 #include <climits>

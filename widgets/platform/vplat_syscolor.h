@@ -1,7 +1,7 @@
 // The system colours: a fixed table of classic desktop defaults, so results never follow a theme.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QColor>
 

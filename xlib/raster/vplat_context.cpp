@@ -1,4 +1,4 @@
-#include "vplat_context.h"
+#include "vplat_context_p.h"
 
 #include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"

@@ -1,4 +1,4 @@
-#include "vplat_screen.h"
+#include <VornType/vplat_screen.h>
 
 #include <QCursor>
 #include <QGuiApplication>

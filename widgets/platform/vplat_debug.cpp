@@ -1,4 +1,4 @@
-#include "vplat_debug.h"
+#include <VornType/vplat_debug.h>
 
 #include <cstdio>
 

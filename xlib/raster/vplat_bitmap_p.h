@@ -2,7 +2,6 @@
 // black, white; every other depth is RGB32. Pixel values put red in the low byte.
 #pragma once
 
-#include "vorntype_export.h"
 
 #include <QImage>
 
@@ -11,18 +10,18 @@
 namespace vplat {
 
 /// A new image of the size, contents undefined; null when a size is below 1 or memory runs out.
-VORNTYPE_EXPORT QImage* CreateBitmap(int width, int height, int depth);
+QImage* CreateBitmap(int width, int height, int depth);
 /// A one-bit image from X bitmap data: rows top to bottom, each padded to a whole byte, the leftmost
 /// pixel in the least significant bit, a set bit is 1. Reads exactly height * ((width + 7) / 8) bytes.
-VORNTYPE_EXPORT QImage* BitmapFromXBitmap(const char* data, int width, int height);
+QImage* BitmapFromXBitmap(const char* data, int width, int height);
 /// The same data as an RGB32 image: set bits take the pixel `foreground`, clear bits `background`.
-VORNTYPE_EXPORT QImage* PixmapFromXBitmap(const char* data, int width, int height, std::uint32_t foreground,
+QImage* PixmapFromXBitmap(const char* data, int width, int height, std::uint32_t foreground,
                                           std::uint32_t background);
 /// A 1 x 1 image at the primary screen's logical DPI, to measure fonts on.
-VORNTYPE_EXPORT QImage* CreateMeasureImage();
+QImage* CreateMeasureImage();
 /// The pixel value at (x, y): 0 or 1 on a one-bit image; 0 outside the image.
-VORNTYPE_EXPORT std::uint32_t PixelAt(const QImage& image, int x, int y);
+std::uint32_t PixelAt(const QImage& image, int x, int y);
 /// Stores a pixel value at (x, y); ignored outside the image.
-VORNTYPE_EXPORT void SetPixelAt(QImage& image, int x, int y, std::uint32_t pixel);
+void SetPixelAt(QImage& image, int x, int y, std::uint32_t pixel);
 
 } // namespace vplat

@@ -1,4 +1,4 @@
-#include "vplat_textfile.h"
+#include "vplat_textfile_p.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,7 @@
 // The retained picture a window draws into, so that drawing works outside Qt's paint event.
 #pragma once
 
-#include "vorntype_export.h"
+#include <VornType/vorntype_export.h>
 
 #include <QImage>
 #include <QRegion>

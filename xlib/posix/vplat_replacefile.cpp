@@ -1,4 +1,4 @@
-#include "vplat_replacefile.h"
+#include "vplat_replacefile_p.h"
 
 #include <cerrno>
 #include <climits>

@@ -4,15 +4,14 @@
 // later paint of the widget shows only where nothing was drawn.
 #pragma once
 
-#include "vorntype_export.h"
-#include "vplat_surface.h"
+#include <VornType/vplat_surface.h>
 
 #include <QRegion>
 #include <QWidget>
 
 namespace vplat {
 
-class VORNTYPE_EXPORT t_SurfaceHost : public QWidget {
+class t_SurfaceHost : public QWidget {
 public:
     /// The host child of `widget`, made on first use; null for a null widget.
     static t_SurfaceHost* Of(QWidget* widget);

@@ -1,7 +1,7 @@
 #include "linked_branch.h"
 
-#include "metatype_macros.h"
-#include "s_objectstream.h"
+#include <Ondrel/metatype_macros.h>
+#include <Ondrel/s_objectstream.h>
 
 #include <cstdint>
 
