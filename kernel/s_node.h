@@ -19,8 +19,8 @@ public:
     long Stream_Init(s_ObjectStream* stream, void* param) override;
     /// The slot count, then one record per slot (an empty record for an empty slot).
     long Stream_Save(s_ObjectStream* stream, void* param) override;
-    /// Reads what Stream_Save wrote; a negative count, or one the rest of the file cannot hold,
-    /// throws e_ObjectStream by value with code 1296.
+    /// Reads what Stream_Save wrote; a negative count, or one the rest of the file cannot hold, is
+    /// reported as 1296 through the stream's ReportDataError and loads no child.
     long Stream_Load(s_ObjectStream* stream, void* param) override;
     /// Links every child; returns the sum of their results.
     long Stream_Link(s_ObjectStream* stream, void* param) override;

@@ -29,8 +29,10 @@ long s_Node::Stream_Load(s_ObjectStream* stream, void* param) {
     std::int32_t count = 0;
     bytes += stream->ReadDWord(&count, 1);
     // Every slot is a record of at least 20 bytes: a larger count is damage, refused before the loop.
-    if (count < 0 || count > stream->Remaining() / Ondrel_StreamRecordHeader)
-        throw e_ObjectStream(stream, Ondrel_seNegativeCount, SMetaType(), this, nullptr);
+    if (count < 0 || count > stream->Remaining() / Ondrel_StreamRecordHeader) {
+        stream->ReportDataError(Ondrel_seNegativeCount, SMetaType(), this);
+        return bytes;
+    }
     for (int i = 0; i < count; ++i) {
         void* loaded = nullptr;
         bytes += stream->ReadObject(SMetaType_s_Node(), &loaded, nullptr);

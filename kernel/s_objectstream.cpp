@@ -64,6 +64,10 @@ void s_ObjectStream::RemoveIntercepter(void* owner, t_StreamIntercepter intercep
         }
 }
 
+void s_ObjectStream::ReportDataError(int code, t_SMetaType* type, void* object) {
+    DoError(code, type, object, nullptr);
+}
+
 void* s_ObjectStream::KeepErrorData(const void* bytes, std::size_t n) {
     i_errorData.assign(static_cast<const char*>(bytes), static_cast<const char*>(bytes) + n);
     i_errorData.push_back('\0');
@@ -99,13 +103,13 @@ void s_ObjectStream::Open(const char* name, int mode) {
     Close();
     if (mode != 1 && mode != 2)
         return;
-    auto session = std::make_unique<t_Session>();
-    if (!session->file.Open(name, mode)) {
+    auto opened = std::make_unique<t_OpenFile>();
+    if (!opened->file.Open(name, mode)) {
         DoError(Ondrel_seOpen, nullptr, const_cast<char*>(name), StreamNumber(mode));
         return;
     }
-    i_session = std::move(session);
-    i_session->typeTree.reset(static_cast<s_DataBranch*>((new s_DataBranch)->Create(nullptr)));
+    i_open = std::move(opened);
+    i_open->typeTree.reset(static_cast<s_DataBranch*>((new s_DataBranch)->Create(nullptr)));
     i_fileName = name;
     i_mode = mode;
     if (mode == 1) {
@@ -199,7 +203,7 @@ void s_ObjectStream::ScanSections() {
 }
 
 void s_ObjectStream::Close() {
-    if (!i_session) {
+    if (!i_open) {
         Release();
         return;
     }
@@ -231,12 +235,12 @@ void s_ObjectStream::FinishFile() {
     WriteDWord(&tags[1], 1);
     WriteResources();
     WriteDWord(&tags[2], 1);
-    if (!i_session->file.Truncate(Position()))
+    if (!i_open->file.Truncate(Position()))
         DoError(Ondrel_seWriteFailed, nullptr, nullptr, nullptr);
 }
 
 void s_ObjectStream::Release() {
-    i_session.reset();
+    i_open.reset();
     i_stack.clear();
     i_resources.clear();
     i_errorData.clear();

@@ -63,6 +63,12 @@ protected:
     virtual void DoError(int code, t_SMetaType* type, void* object, void* data);
 
 public:
+    /// Reports damage that class code finds in its own saved data (1296 for a count the rest of the
+    /// file cannot hold) the way the stream reports its own failures: through DoError and the
+    /// interceptors, thrown as a heap-allocated e_ObjectStream unless one accepts it. Returns only when
+    /// accepted; the caller then reads nothing more of that data.
+    void ReportDataError(int code, t_SMetaType* type, void* object);
+
     /// n, or 0 after 769 (no file) or 770 (fewer bytes).
     virtual long Read(void* buffer, long n);
     /// n, or 0 after 513 (no file) or 514 (not written).
@@ -188,7 +194,7 @@ public:
     static t_SMetaType* SMetaType_s_ObjectStream();
 
 private:
-    struct t_Session;
+    struct t_OpenFile;
     struct t_RecordHeader;
 
     // Opening and closing.
@@ -241,7 +247,7 @@ private:
 
     std::string i_fileName;
     std::string i_headerName;
-    std::unique_ptr<t_Session> i_session; // owned; the file, tables and type tree of the open file
+    std::unique_ptr<t_OpenFile> i_open; // owned; the file, tables and type tree of the open file
     int i_mode = 0;
     std::vector<t_ObjectStackItem> i_stack;
     std::vector<t_Resource> i_resources;

@@ -15,15 +15,15 @@ std::uintptr_t Key(void* address) {
 // ---- Links ----
 
 void s_ObjectStream::AddLink(t_SMetaType* type, void* newAddress, void* oldAddress) {
-    if (!newAddress || !oldAddress || i_linkLock >= 1 || !i_session)
+    if (!newAddress || !oldAddress || i_linkLock >= 1 || !i_open)
         return;
-    i_session->links.Add(type, newAddress, Key(oldAddress));
+    i_open->links.Add(type, newAddress, Key(oldAddress));
 }
 
 void* s_ObjectStream::LinkData(t_SMetaType* type, void* oldAddress, bool inherited) {
-    if (!oldAddress || !i_session)
+    if (!oldAddress || !i_open)
         return nullptr;
-    return i_session->links.Find(type, Key(oldAddress), inherited);
+    return i_open->links.Find(type, Key(oldAddress), inherited);
 }
 
 long s_ObjectStream::LinkObject(t_SMetaType* type, void* object, void* param) {
@@ -41,15 +41,15 @@ void s_ObjectStream::UnlockLinks() {
 void s_ObjectStream::AddObjectLinks(t_SMetaType* type, t_StreamObjectLinks* links) {
     if (!links)
         return;
-    if (!i_session) {
+    if (!i_open) {
         delete links; // the stream owns what it is given, even when there is nothing to keep it in
         return;
     }
-    i_session->objectLinks.Add(type, links);
+    i_open->objectLinks.Add(type, links);
 }
 
 t_StreamObjectLinks* s_ObjectStream::GetObjectLinks(t_SMetaType* type, void* object) {
-    return i_session ? i_session->objectLinks.Find(type, object) : nullptr;
+    return i_open ? i_open->objectLinks.Find(type, object) : nullptr;
 }
 
 // ---- Stream managers ----

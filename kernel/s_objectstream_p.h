@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-struct s_ObjectStream::t_Session {
+struct s_ObjectStream::t_OpenFile {
     t_StreamFile file;
     std::unique_ptr<s_DataBranch, t_FreeObject> typeTree;
     t_LinkTable links;

@@ -13,8 +13,8 @@ s_ObjectStream::t_RecordHeader s_ObjectStream::ReadRecordHeader() {
 
 // A record must be consistent, lie inside the file and nest no deeper than a reader follows.
 bool s_ObjectStream::HeaderFits(const t_RecordHeader& header, long start) {
-    return header.Consistent() && i_session &&
-           start + 4 + static_cast<long>(header.size) <= i_session->file.Size() &&
+    return header.Consistent() && i_open &&
+           start + 4 + static_cast<long>(header.size) <= i_open->file.Size() &&
            i_objectLevel < Ondrel_StreamMaxDepth;
 }
 
@@ -79,8 +79,8 @@ long s_ObjectStream::ReadObject(t_SMetaType* expected, void** object, void* para
     i_linkLockBase = lockBase;
     EndRecord(index, end, false);
     if (i_objectLevel == 0) {
-        i_session->links.Commit();
-        i_session->objectLinks.Commit();
+        i_open->links.Commit();
+        i_open->objectLinks.Commit();
     }
     return header.size + 4L;
 }
@@ -142,11 +142,11 @@ void s_ObjectStream::LoadData(int index, t_StreamManager manager, t_SMetaType* t
         return;
     }
     i_stack[index].object = *object;
-    const std::size_t linkMark = i_session->links.Mark();
-    const std::size_t objectLinkMark = i_session->objectLinks.Mark();
+    const std::size_t linkMark = i_open->links.Mark();
+    const std::size_t objectLinkMark = i_open->objectLinks.Mark();
     auto takeBackLinks = [&] {
-        i_session->links.RollBack(linkMark);
-        i_session->objectLinks.RollBack(objectLinkMark);
+        i_open->links.RollBack(linkMark);
+        i_open->objectLinks.RollBack(objectLinkMark);
     };
     try {
         long amount = 0;

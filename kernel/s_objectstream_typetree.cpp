@@ -17,7 +17,7 @@ s_DataBranch* NewTypeBranch() {
 
 s_DataBranch* s_ObjectStream::AddTypeToTree(t_SMetaType* type, int uses) {
     t_SMetaType* const parentType = type->Parent();
-    s_DataBranch* const parent = parentType ? AddTypeToTree(parentType, uses) : i_session->typeTree.get();
+    s_DataBranch* const parent = parentType ? AddTypeToTree(parentType, uses) : i_open->typeTree.get();
     s_DataBranch* node = parent->FindChildBranchByData(type);
     if (!node) {
         node = NewTypeBranch();
@@ -31,8 +31,8 @@ s_DataBranch* s_ObjectStream::AddTypeToTree(t_SMetaType* type, int uses) {
 // ---- Writing ----
 
 long s_ObjectStream::WriteTreeType() {
-    s_DataBranch* const root = i_session->typeTree.get();
-    for (const auto& [type, uses] : i_session->typeUses)
+    s_DataBranch* const root = i_open->typeTree.get();
+    for (const auto& [type, uses] : i_open->typeUses)
         AddTypeToTree(type, uses);
     // A resource keeps its type only when the type is in the tree, even if no record has it.
     for (const t_Resource& resource : i_resources)
@@ -57,7 +57,7 @@ long s_ObjectStream::WriteTreeType() {
 
 long s_ObjectStream::WriteTypeBranch(s_DataBranch* branch) {
     auto* type = static_cast<t_SMetaType*>(branch->Data());
-    const bool root = branch == i_session->typeTree.get();
+    const bool root = branch == i_open->typeTree.get();
     if (!root && !type) {
         DoError(Ondrel_seTypeBranchEmpty, nullptr, branch, StreamNumber(branch->Index()));
         return 0;
@@ -107,7 +107,7 @@ long s_ObjectStream::WriteChildBranch(s_DataBranch* child, int index, int& writt
 // ---- Reading ----
 
 long s_ObjectStream::ReadTreeType() {
-    s_DataBranch* const root = i_session->typeTree.get();
+    s_DataBranch* const root = i_open->typeTree.get();
     root->SetCount(0);
     root->SetData(nullptr);
     std::uint32_t size = 0;
@@ -141,7 +141,7 @@ long s_ObjectStream::ReadTypeBranch(s_DataBranch* branch) {
     ReadDWord(&value, 1);
     branch->SetData(IdentityAddress(identity));
     branch->SetValue(value);
-    const bool isRoot = branch == i_session->typeTree.get();
+    const bool isRoot = branch == i_open->typeTree.get();
     const bool matched = (isRoot && identity == 0) || LinkTypeBranch(branch, id, name);
     if (!matched) {
         branch->SetName(name);

@@ -28,13 +28,13 @@ template <class Stream> long ReadValues(Stream& stream, void* p, int count, int 
 } // namespace
 
 long s_ObjectStream::Read(void* buffer, long n) {
-    if (!i_session) {
+    if (!i_open) {
         DoError(Ondrel_seReadNoFile, nullptr, nullptr, nullptr);
         return 0;
     }
     if (n <= 0)
         return 0;
-    if (i_session->file.Read(buffer, n) != n) {
+    if (i_open->file.Read(buffer, n) != n) {
         DoError(Ondrel_seShortRead, nullptr, nullptr, nullptr);
         return 0;
     }
@@ -42,13 +42,13 @@ long s_ObjectStream::Read(void* buffer, long n) {
 }
 
 long s_ObjectStream::Write(const void* buffer, long n) {
-    if (!i_session) {
+    if (!i_open) {
         DoError(Ondrel_seWriteNoFile, nullptr, nullptr, nullptr);
         return 0;
     }
     if (n <= 0)
         return 0;
-    if (i_session->file.Write(buffer, n) != n) {
+    if (i_open->file.Write(buffer, n) != n) {
         DoError(Ondrel_seWriteFailed, nullptr, nullptr, nullptr);
         return 0;
     }
@@ -56,11 +56,11 @@ long s_ObjectStream::Write(const void* buffer, long n) {
 }
 
 long s_ObjectStream::Seek(long offset, int origin) {
-    if (!i_session) {
+    if (!i_open) {
         DoError(Ondrel_seWriteNoFile, nullptr, nullptr, nullptr);
         return 0;
     }
-    t_StreamFile& file = i_session->file;
+    t_StreamFile& file = i_open->file;
     const long base = origin == 0 ? 0 : origin == 1 ? file.Position() : origin == 2 ? file.Size() : -1;
     if (base < 0 || !file.Seek(base + offset)) {
         DoError(Ondrel_seWriteFailed, nullptr, nullptr, nullptr);
@@ -70,7 +70,7 @@ long s_ObjectStream::Seek(long offset, int origin) {
 }
 
 long s_ObjectStream::Position() {
-    return i_session ? i_session->file.Position() : 0;
+    return i_open ? i_open->file.Position() : 0;
 }
 
 void s_ObjectStream::SetPosition(long position) {
@@ -78,7 +78,7 @@ void s_ObjectStream::SetPosition(long position) {
 }
 
 long s_ObjectStream::Remaining() {
-    return i_session ? std::max(0L, i_session->file.Size() - i_session->file.Position()) : 0;
+    return i_open ? std::max(0L, i_open->file.Size() - i_open->file.Position()) : 0;
 }
 
 long s_ObjectStream::ReadBool(bool& value) {

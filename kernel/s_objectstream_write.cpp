@@ -54,12 +54,12 @@ s_ObjectStream::t_ObjectStackItem s_ObjectStream::GetStackItemByObject(void* obj
 // ---- Writing ----
 
 std::uint32_t s_ObjectStream::Identity(const void* pointer) {
-    if (!pointer || !i_session)
+    if (!pointer || !i_open)
         return 0;
-    auto [identity, added] = i_session->identities.Insert(reinterpret_cast<std::uintptr_t>(pointer),
-                                                          i_session->nextIdentity);
+    auto [identity, added] = i_open->identities.Insert(reinterpret_cast<std::uintptr_t>(pointer),
+                                                          i_open->nextIdentity);
     if (added)
-        ++i_session->nextIdentity;
+        ++i_open->nextIdentity;
     return *identity;
 }
 
@@ -82,8 +82,8 @@ long s_ObjectStream::WriteObject(t_SMetaType* type, void* object, void* param) {
     EndRecord(index, start + size, false);
     // Between records the window goes to the file once it is large; the header words of records
     // still open before it are then patched in place, a few short writes per flush.
-    if (i_session)
-        i_session->file.Release(Ondrel_StreamWindowLimit);
+    if (i_open)
+        i_open->file.Release(Ondrel_StreamWindowLimit);
     return size;
 }
 
@@ -94,8 +94,8 @@ void s_ObjectStream::EndRecord(int index, long end, bool failed) {
         i_failed = true;
     i_objectLevel = i_stack[index].level;
     DelItems(index + 1);
-    if (i_session)
-        i_session->file.Seek(end);
+    if (i_open)
+        i_open->file.Seek(end);
 }
 
 long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, void* param) {
@@ -173,10 +173,10 @@ bool s_ObjectStream::SaveData(t_StreamManager manager, t_SMetaType* type, void* 
 }
 
 void s_ObjectStream::NoteTypeUse(t_SMetaType* type) {
-    t_Session& session = *i_session;
+    t_OpenFile& open = *i_open;
     auto [index, added] =
-        session.typeUseIndex.Insert(reinterpret_cast<std::uintptr_t>(type), session.typeUses.size());
+        open.typeUseIndex.Insert(reinterpret_cast<std::uintptr_t>(type), open.typeUses.size());
     if (added)
-        session.typeUses.emplace_back(type, 0);
-    ++session.typeUses[*index].second;
+        open.typeUses.emplace_back(type, 0);
+    ++open.typeUses[*index].second;
 }

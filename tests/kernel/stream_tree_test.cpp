@@ -56,7 +56,7 @@ TEST_F(StreamTree, BranchFieldsLoadBack) {
     EXPECT_EQ(loaded->Data(), reinterpret_cast<void*>(0x1234));
 }
 
-TEST_F(StreamTree, ANegativeOrImpossibleChildCountThrowsByValue) {
+TEST_F(StreamTree, ANegativeOrImpossibleChildCountIsReportedThroughTheInterceptors) {
     t_Tree root = NewBranch("root");
     const std::string path = TempFile("count");
     s_ObjectStream* stream = NewStream();
@@ -69,17 +69,28 @@ TEST_F(StreamTree, ANegativeOrImpossibleChildCountThrowsByValue) {
         SCOPED_TRACE(count);
         std::memcpy(&bytes[start + 20], &count, 4);
         WriteFile(path, bytes);
-        stream->Open(path.c_str(), 2);
+        // Each read gets a stream of its own, so only this read's interceptor is attached.
+        s_ObjectStream* refusing = NewStream();
+        refusing->Open(path.c_str(), 2);
+        t_ErrorLog log;
+        log.Attach(refusing);
         void* object = nullptr;
-        try {
-            stream->ReadObject(nullptr, &object, nullptr);
-            ADD_FAILURE() << "no error";
-        } catch (const e_ObjectStream& error) {
-            EXPECT_EQ(error.Code(), Ondrel_seNegativeCount);
-            EXPECT_EQ(error.Type(), s_DataBranch::SMetaType_s_DataBranch());
-        }
+        EXPECT_EQ(ThrownCode([&] { refusing->ReadObject(nullptr, &object, nullptr); }), Ondrel_seLoadException);
+        EXPECT_EQ(log.codes, (std::vector<int>{Ondrel_seNegativeCount, Ondrel_seLoadException}))
+            << "the count is reported through the interceptors before the record fails";
         EXPECT_EQ(object, nullptr) << "the half-read branch was freed";
-        stream->Close();
+
+        s_ObjectStream* accepting = NewStream();
+        accepting->Open(path.c_str(), 2);
+        t_ErrorLog acceptAll;
+        acceptAll.acceptAll = true;
+        acceptAll.Attach(accepting);
+        accepting->ReadObject(nullptr, &object, nullptr);
+        EXPECT_TRUE(acceptAll.Saw(Ondrel_seNegativeCount));
+        ASSERT_NE(object, nullptr) << "an accepted error keeps the branch, without children";
+        EXPECT_EQ(static_cast<s_DataBranch*>(object)->Count(), 0);
+        static_cast<s_DataBranch*>(object)->Free();
+        accepting->Close();
     }
 }
 
