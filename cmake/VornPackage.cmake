@@ -15,7 +15,10 @@ write_basic_package_version_file(${CMAKE_BINARY_DIR}/VornConfigVersion.cmake COM
 install(FILES ${CMAKE_BINARY_DIR}/VornConfig.cmake ${CMAKE_BINARY_DIR}/VornConfigVersion.cmake
         DESTINATION ${VORN_CMAKE_DIR})
 
-# pkg-config: each library names the libraries it builds on, so --libs gives the whole link line.
+# pkg-config: each library names the libraries it builds on, so --libs gives the whole link line. The
+# prefix is found from the .pc file's own folder, so an installed tree still works after it is moved.
+file(RELATIVE_PATH VORN_PC_TO_PREFIX /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+string(REGEX REPLACE "/$" "" VORN_PC_TO_PREFIX "${VORN_PC_TO_PREFIX}")
 set(VORN_PC_RAVLIN_REQUIRES "ondrel")
 if(VORN_COMPONENTS STREQUAL "all")
     set(VORN_PC_RAVLIN_REQUIRES "ondrel vorntype")

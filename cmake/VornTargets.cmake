@@ -18,7 +18,9 @@ function(vorn_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
     add_library(${name} SHARED ${ARG_SOURCES})
     add_library(Vorn::${name} ALIAS ${name})
-    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+    # Installed libraries find each other beside themselves.
+    set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+                                             INSTALL_RPATH "$ORIGIN")
     # Links of headers that were removed or made private must not linger on the public path.
     file(REMOVE_RECURSE ${VORN_INCLUDE_DIR}/${name})
     file(MAKE_DIRECTORY ${VORN_INCLUDE_DIR}/${name})
