@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the parts that need no Qt with clang, AddressSanitizer and UndefinedBehaviorSanitizer, runs their
-# tests and gives every fuzz target a short run over its seeds.
+# Builds everything but the benchmarks and examples with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs the whole test suite under them (the widget, window, Xlib and toolkit
+# tests on Qt's offscreen platform) and gives every fuzz target a short run over its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 if [ ! -f build-asan/build.ninja ]; then
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DVORN_COMPONENTS=core -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_BENCH=OFF -DVORN_EXAMPLES=OFF >/dev/null
+        -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_BENCH=OFF -DVORN_EXAMPLES=OFF >/dev/null
 fi
 cmake --build build-asan
+# Qt and the system libraries it loads keep some allocations until exit by design; those are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
