@@ -10,6 +10,4 @@ if [ ! -f build-asan/build.ninja ]; then
         -DVORN_SANITIZE=ON -DVORN_FUZZ=ON -DVORN_BENCH=OFF -DVORN_EXAMPLES=OFF >/dev/null
 fi
 cmake --build build-asan
-# Qt and the system libraries it loads keep some allocations until exit by design; those are not ours.
-export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
