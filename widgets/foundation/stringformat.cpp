@@ -82,13 +82,13 @@ std::string StringFormat::GetString(void*) {
     return i_Text;
 }
 
-StringFormat StringFormat::WithSlots(const std::vector<std::pair<int, int>>& slots) const {
+StringFormat StringFormat::WithSlots(const std::vector<std::pair<int, int>>& places) const {
     StringFormat layout;
     layout.i_Items = i_Items;
-    const std::size_t moved = std::min(slots.size(), layout.i_Items.size());
+    const std::size_t moved = std::min(places.size(), layout.i_Items.size());
     for (std::size_t i = 0; i < moved; ++i) {
-        layout.i_Items[i].pos = slots[i].first;
-        layout.i_Items[i].length = slots[i].second;
+        layout.i_Items[i].pos = places[i].first;
+        layout.i_Items[i].length = places[i].second;
     }
     return layout;
 }

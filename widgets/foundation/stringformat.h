@@ -47,7 +47,7 @@ public:
 
     /// A plain format with this format's items, moved to the given slot positions and lengths (one pair per
     /// item; items without a pair keep theirs): the layout of a text whose slots were edited.
-    StringFormat WithSlots(const std::vector<std::pair<int, int>>& slots) const;
+    StringFormat WithSlots(const std::vector<std::pair<int, int>>& places) const;
 
 protected:
     /// The text of one item for the values in data; the base gives "".
