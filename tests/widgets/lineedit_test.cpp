@@ -84,6 +84,9 @@ TEST_F(FormattedInput, ShowsTheFormatsText) {
     EXPECT_EQ(edit->objectName(), QStringLiteral("date"));
     EXPECT_STREQ(edit->metaObject()->className(), "VornLineEdit");
     EXPECT_STREQ(edit->metaObject()->superClass()->className(), "QLineEdit");
+    const QMetaObject* meta = edit->metaObject();
+    EXPECT_EQ(meta->methodCount() - meta->methodOffset(), 1);
+    EXPECT_GE(meta->indexOfSlot("newText(QString)"), meta->methodOffset());
     EXPECT_TRUE(edit->CheckString());
 }
 

@@ -144,7 +144,7 @@ int VornLineEdit::FindItemSelection(int at, bool includeEnd) const {
 void VornLineEdit::SetTextUnguarded(const QString& text, int cursor) {
     i_Accepted = text;
     i_Guard = false;
-    setText(text);
+    setText(i_Accepted); // text may be the line edit's own, which setText replaces
     i_Guard = true;
     if (cursor >= 0) setCursorPosition(cursor);
 }

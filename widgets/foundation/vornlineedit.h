@@ -32,10 +32,12 @@ public:
 
 private slots:
     void newText(const QString& text);
-    void selectionMoved();
-    void cursorMoved(int oldPos, int newPos);
 
 private:
+    /// Clamps a new selection to the slot where it began, or drops it when it began outside every slot.
+    void selectionMoved();
+    /// Records where the cursor stands while nothing is selected: the place a selection then begins.
+    void cursorMoved(int oldPos, int newPos);
     friend class t_SlotValidator;
 
     /// An edit that stays inside one slot: the slot and how many characters it lost (negative: gained).

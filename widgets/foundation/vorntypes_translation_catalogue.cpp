@@ -74,14 +74,17 @@ private:
 bool LoadStringfromFile(FILE* file, std::string& line) {
     line.clear();
     if (!file) return false;
+    // One lock for the whole line instead of one per byte.
+    flockfile(file);
     int c;
     while ((c = getc_unlocked(file)) != EOF && !IsLineEnd(c))
         line.push_back(char(c));
-    if (c == EOF) return false;
-    while ((c = getc_unlocked(file)) != EOF && IsLineEnd(c)) {
+    const bool ended = c != EOF;
+    while (ended && (c = getc_unlocked(file)) != EOF && IsLineEnd(c)) {
     }
-    if (c != EOF) ungetc(c, file);
-    return true;
+    if (ended && c != EOF) ungetc(c, file);
+    funlockfile(file);
+    return ended;
 }
 
 void LoadQtTranslatorQM(SQ_Translator& translator, const char* path, bool clear) {
