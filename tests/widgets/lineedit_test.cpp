@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -327,6 +328,46 @@ TEST_F(FormattedInput, LooksLikeALineEditWithTheFormatsText) {
     Select(24, 4);
     const QString file = QDir::current().absoluteFilePath(QStringLiteral("formatted_input.png"));
     ASSERT_TRUE(edit->grab().save(file));
+}
+
+// A format with UTF-8 literals that keeps the slots it is asked to check.
+class t_SlotRecordingFormat : public StringFormat {
+public:
+    void Create() override {
+        i_Names = "F:Jour_Ann\xc3\xa9" "e";
+        i_Mask = "F:J\xc3\xb6ur __ Ann\xc3\xa9" "e ____ \xe2\x9c\x93";
+        StringFormat::Create();
+        i_Text = MaskContent();
+    }
+    bool CheckString(const std::string& text, const StringFormat* layout) override {
+        cut.clear();
+        for (int i = 0; i < layout->Count(); ++i) cut.push_back(text.substr(layout->ItemPos(i), layout->ItemLength(i)));
+        return true;
+    }
+    std::vector<std::string> cut;
+};
+
+TEST(FormattedInputInUtf8, SlotsCountCharactersOnScreenAndBytesInTheFormat) {
+    t_SlotRecordingFormat format;
+    format.Create();
+    ASSERT_EQ(format.ItemPos(1), 16); // bytes; "Jöur __ Année " is 14 characters
+    VornLineEdit edit;
+    edit.SetFormat(&format);
+    EXPECT_EQ(edit.text(), QString::fromUtf8("J\xc3\xb6ur __ Ann\xc3\xa9" "e ____ \xe2\x9c\x93"));
+    EXPECT_EQ(edit.Slots(), (t_Slots{{5, 2}, {14, 4}}));
+    edit.setCursorPosition(14);
+    // QTest types ASCII only: key events that carry the characters as their text.
+    for (const QChar c : QString::fromUtf8("\xc3\xa9t\xc3\xa9")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&edit, &press);
+        QApplication::sendEvent(&edit, &release);
+    }
+    edit.setCursorPosition(13);
+    QTest::keyClicks(&edit, QStringLiteral("x")); // on the space before the slot
+    EXPECT_EQ(edit.Slots(), (t_Slots{{5, 2}, {14, 7}}));
+    ASSERT_TRUE(edit.CheckString());
+    EXPECT_EQ(format.cut, (std::vector<std::string>{"__", "\xc3\xa9t\xc3\xa9____"}));
 }
 
 TEST(FormattedInputWithoutFormat, IsAPlainLineEdit) {

@@ -6,7 +6,20 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A format counts positions in bytes of its UTF-8 text, the line edit in characters.
+int CharactersIn(const std::string& text, int bytes) {
+    return int(StringToQString(text.substr(0, std::size_t(bytes))).size());
+}
+
+int BytesIn(const QString& text, int characters) {
+    return int(QStringToString(text.left(characters)).size());
+}
+
+} // namespace
 
 /// Lets Qt refuse an edit outside the slots before it takes effect, so that no listener of textChanged ever
 /// sees a refused text and Qt's own undo puts the cursor back where it was.
@@ -49,17 +62,28 @@ void VornLineEdit::SetFormat(StringFormat* format) {
         setValidator(nullptr);
         return;
     }
-    for (int i = 0; i < format->Count(); ++i)
-        i_Slots.emplace_back(format->ItemPos(i), format->ItemLength(i));
+    const std::string text = format->GetString(nullptr);
+    for (int i = 0; i < format->Count(); ++i) {
+        const int pos = format->ItemPos(i);
+        const int end = pos + format->ItemLength(i);
+        if (pos < 0) i_Slots.emplace_back(-1, 0);
+        else i_Slots.emplace_back(CharactersIn(text, pos), CharactersIn(text, end) - CharactersIn(text, pos));
+    }
     setValidator(i_Validator.get());
     // Taken as the new starting point, not as an edit of the previous format's text.
-    SetTextUnguarded(StringToQString(format->GetString(nullptr)), -1);
+    SetTextUnguarded(StringToQString(text), -1);
 }
 
 bool VornLineEdit::CheckString() {
     if (!i_Format) return false;
-    const StringFormat layout = i_Format->WithSlots(i_Slots);
-    return i_Format->CheckString(QStringToString(text()), &layout);
+    const QString shown = text();
+    std::vector<t_Slot> bytes;
+    for (const auto& [pos, length] : i_Slots) {
+        if (pos < 0) bytes.emplace_back(-1, 0);
+        else bytes.emplace_back(BytesIn(shown, pos), BytesIn(shown, pos + length) - BytesIn(shown, pos));
+    }
+    const StringFormat layout = i_Format->WithSlots(bytes);
+    return i_Format->CheckString(QStringToString(shown), &layout);
 }
 
 void VornLineEdit::newText(const QString& text) {
