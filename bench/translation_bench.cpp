@@ -83,7 +83,8 @@ std::string Triples(const t_Texts& t) {
 
 // The same texts as Qt's translation source, one context element per context.
 std::string TsFile(const t_Texts& t) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"fr\">\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"fr\">\n";
     for (int c = 0; c < contexts; ++c) {
         out += "<context><name>" + t.context[std::size_t(c) % t.context.size()] + "</name>\n";
         for (std::size_t i = std::size_t(c); i < t.source.size(); i += contexts)
@@ -139,7 +140,8 @@ void Report(benchmark::State& state, qsizetype loaded) {
 void BM_LoadCatalogue(benchmark::State& state) {
     const std::string& path = g_Files.catalogue[int(state.range(0))];
     SQ_Translator translator;
-    for (auto _ : state) LoadQtTranslatorQM(translator, path.c_str(), true);
+    for (auto _ : state)
+        LoadQtTranslatorQM(translator, path.c_str(), true);
     Report(state, translator.count());
 }
 
@@ -156,7 +158,8 @@ void BM_LoadCatalogueAndLookUpAll(benchmark::State& state) {
 void BM_LoadTriples(benchmark::State& state) {
     const std::string& path = g_Files.triples[int(state.range(0))];
     SQ_Translator translator;
-    for (auto _ : state) LoadQtTranslatorA(translator, path.c_str());
+    for (auto _ : state)
+        LoadQtTranslatorA(translator, path.c_str());
     Report(state, translator.count());
 }
 
@@ -195,12 +198,14 @@ void BM_Reference_QHashFill(benchmark::State& state) {
 }
 
 void CatalogueSizes(benchmark::internal::Benchmark* b) {
-    for (int count : catalogueSizes) b->Arg(count);
+    for (int count : catalogueSizes)
+        b->Arg(count);
     b->Unit(benchmark::kMillisecond);
 }
 
 void TripleSizes(benchmark::internal::Benchmark* b) {
-    for (int count : tripleSizes) b->Arg(count);
+    for (int count : tripleSizes)
+        b->Arg(count);
     b->Unit(benchmark::kMillisecond);
 }
 

@@ -53,7 +53,8 @@ protected:
 
     void Select(int from, int steps, Qt::Key direction = Qt::Key_Right) {
         edit->setCursorPosition(from);
-        for (int i = 0; i < steps; ++i) QTest::keyClick(edit.get(), direction, Qt::ShiftModifier);
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(edit.get(), direction, Qt::ShiftModifier);
     }
 
     void Paste(const char* text) {
@@ -70,7 +71,8 @@ protected:
     static t_Slots Grown(int item, int grown) {
         t_Slots layout = startSlots;
         layout[item].second += grown;
-        for (std::size_t i = item + 1; i < layout.size(); ++i) layout[i].first += grown;
+        for (std::size_t i = item + 1; i < layout.size(); ++i)
+            layout[i].first += grown;
         return layout;
     }
 
@@ -269,11 +271,11 @@ TEST_F(FormattedInput, AnEarlierSelectionDoesNotDecideWhereAPasteLands) {
 TEST_F(FormattedInput, ListenersSeeOnlyAcceptedTexts) {
     QSignalSpy changed(edit.get(), &QLineEdit::textChanged);
     QSignalSpy edited(edit.get(), &QLineEdit::textEdited);
-    Type(17, "1");   // accepted
-    Type(14, "x");   // refused
-    Type(2, "yz");   // refused twice
+    Type(17, "1"); // accepted
+    Type(14, "x"); // refused
+    Type(2, "yz"); // refused twice
     Select(24, 4);
-    Paste("1999");   // accepted
+    Paste("1999"); // accepted
     ASSERT_EQ(changed.count(), 2);
     EXPECT_EQ(changed.at(0).at(0).toString(), Edited(17, 0, "1"));
     EXPECT_EQ(changed.at(1).at(0).toString(), edit->text());
@@ -326,22 +328,28 @@ TEST_F(FormattedInput, TheValueIsReadBackAndSet) {
 
 TEST_F(FormattedInput, LooksLikeALineEditWithTheFormatsText) {
     Select(24, 4);
-    const QString file = QDir::current().absoluteFilePath(QStringLiteral("formatted_input.png"));
-    ASSERT_TRUE(edit->grab().save(file));
+    const QImage picture = edit->grab().toImage();
+    EXPECT_EQ(picture.size(), QSize(420, 30));
+    // Beside the test binary, in the build tree, for a look by eye.
+    const QDir dir(QCoreApplication::applicationDirPath());
+    ASSERT_TRUE(picture.save(dir.absoluteFilePath(QStringLiteral("formatted_input.png"))));
 }
 
 // A format with UTF-8 literals that keeps the slots it is asked to check.
 class t_SlotRecordingFormat : public StringFormat {
 public:
     void Create() override {
-        i_Names = "F:Jour_Ann\xc3\xa9" "e";
-        i_Mask = "F:J\xc3\xb6ur __ Ann\xc3\xa9" "e ____ \xe2\x9c\x93";
+        i_Names = "F:Jour_Ann\xc3\xa9"
+                  "e";
+        i_Mask = "F:J\xc3\xb6ur __ Ann\xc3\xa9"
+                 "e ____ \xe2\x9c\x93";
         StringFormat::Create();
         i_Text = MaskContent();
     }
     bool CheckString(const std::string& text, const StringFormat* layout) override {
         cut.clear();
-        for (int i = 0; i < layout->Count(); ++i) cut.push_back(text.substr(layout->ItemPos(i), layout->ItemLength(i)));
+        for (int i = 0; i < layout->Count(); ++i)
+            cut.push_back(text.substr(layout->ItemPos(i), layout->ItemLength(i)));
         return true;
     }
     std::vector<std::string> cut;
@@ -353,7 +361,8 @@ TEST(FormattedInputInUtf8, SlotsCountCharactersOnScreenAndBytesInTheFormat) {
     ASSERT_EQ(format.ItemPos(1), 16); // bytes; "Jöur __ Année " is 14 characters
     VornLineEdit edit;
     edit.SetFormat(&format);
-    EXPECT_EQ(edit.text(), QString::fromUtf8("J\xc3\xb6ur __ Ann\xc3\xa9" "e ____ \xe2\x9c\x93"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("J\xc3\xb6ur __ Ann\xc3\xa9"
+                                             "e ____ \xe2\x9c\x93"));
     EXPECT_EQ(edit.Slots(), (t_Slots{{5, 2}, {14, 4}}));
     edit.setCursorPosition(14);
     // QTest types ASCII only: key events that carry the characters as their text.

@@ -74,7 +74,7 @@ TEST_F(DateTimeFormat, MonthNamesAreCutToTheirSlot) {
         int month;
         const char* shown;
     };
-    const t_Case cases[] = {{1, "January"}, {2, "Februar"}, {3, "Marth  "}, {8, "Augest "},
+    const t_Case cases[] = {{1, "January"}, {2, "Februar"},  {3, "Marth  "}, {8, "Augest "},
                             {9, "Septemb"}, {11, "Novembe"}, {12, "Decembe"}};
     for (const t_Case& c : cases) {
         SCOPED_TRACE(c.month);

@@ -14,7 +14,9 @@ void SQ_Translator::clear() {
 
 QString SQ_Translator::translate(const char* context, const char* sourceText, const char*, int) const {
     // fromRawData: no copy of the caller's bytes for a look-up.
-    const auto raw = [](const char* text) { return text ? QByteArray::fromRawData(text, qstrlen(text)) : QByteArray(); };
+    const auto raw = [](const char* text) {
+        return text ? QByteArray::fromRawData(text, qstrlen(text)) : QByteArray();
+    };
     return i_Entries.value(t_Key(raw(context), raw(sourceText)));
 }
 

@@ -29,12 +29,13 @@ void StringFormatDateTime::Create() {
     i_Names = "DateTime:Month_Day_Year_Hour_Minute_Second";
     i_Defaults = "DateTime:0_0_0_0_0";
     i_Mask = "DateTime:Month _______Day __Year ____Hour __Minute __Second __";
-    i_ValueLists = {"Year:",
-                    "Month:January_February_Marth_April_May_June_July_Augest_September_October_November_December",
-                    "Day:",
-                    "Hour:",
-                    "Minute:",
-                    "Second:"};
+    i_ValueLists = {
+        "Year:",
+        "Month:January_February_Marth_April_May_June_July_Augest_September_October_November_December",
+        "Day:",
+        "Hour:",
+        "Minute:",
+        "Second:"};
     StringFormat::Create();
 }
 
@@ -44,7 +45,8 @@ bool StringFormatDateTime::CheckString(const std::string& text, const StringForm
         const int i = ItemIndex(name);
         return Cut(text, layout->ItemPos(i), layout->ItemLength(i));
     };
-    const QDate date(GetValueYear(slot("Year")), GetValueMonth(slot("Month")), std::atoi(slot("Day").c_str()));
+    const QDate date(GetValueYear(slot("Year")), GetValueMonth(slot("Month")),
+                     std::atoi(slot("Day").c_str()));
     const QTime time(std::atoi(slot("Hour").c_str()), std::atoi(slot("Minute").c_str()),
                      std::atoi(slot("Second").c_str()));
     if (!date.isValid() || !time.isValid()) return false;

@@ -66,8 +66,10 @@ void VornLineEdit::SetFormat(StringFormat* format) {
     for (int i = 0; i < format->Count(); ++i) {
         const int pos = format->ItemPos(i);
         const int end = pos + format->ItemLength(i);
-        if (pos < 0) i_Slots.emplace_back(-1, 0);
-        else i_Slots.emplace_back(CharactersIn(text, pos), CharactersIn(text, end) - CharactersIn(text, pos));
+        if (pos < 0)
+            i_Slots.emplace_back(-1, 0);
+        else
+            i_Slots.emplace_back(CharactersIn(text, pos), CharactersIn(text, end) - CharactersIn(text, pos));
     }
     setValidator(i_Validator.get());
     // Taken as the new starting point, not as an edit of the previous format's text.
@@ -79,8 +81,10 @@ bool VornLineEdit::CheckString() {
     const QString shown = text();
     std::vector<t_Slot> bytes;
     for (const auto& [pos, length] : i_Slots) {
-        if (pos < 0) bytes.emplace_back(-1, 0);
-        else bytes.emplace_back(BytesIn(shown, pos), BytesIn(shown, pos + length) - BytesIn(shown, pos));
+        if (pos < 0)
+            bytes.emplace_back(-1, 0);
+        else
+            bytes.emplace_back(BytesIn(shown, pos), BytesIn(shown, pos + length) - BytesIn(shown, pos));
     }
     const StringFormat layout = i_Format->WithSlots(bytes);
     return i_Format->CheckString(QStringToString(shown), &layout);
@@ -122,8 +126,10 @@ void VornLineEdit::selectionMoved() {
     if (clampedStart == start && clampedEnd == end) return;
     // Keep the direction: the cursor stays at the end the user moves.
     const bool backwards = cursorPosition() == start;
-    if (backwards) setSelection(clampedEnd, clampedStart - clampedEnd);
-    else setSelection(clampedStart, clampedEnd - clampedStart);
+    if (backwards)
+        setSelection(clampedEnd, clampedStart - clampedEnd);
+    else
+        setSelection(clampedStart, clampedEnd - clampedStart);
 }
 
 void VornLineEdit::cursorMoved(int, int newPos) {
@@ -134,9 +140,12 @@ VornLineEdit::t_Edit VornLineEdit::Classify(const QString& text, int cursor) con
     const int n = int(text.size());
     const int o = int(i_Accepted.size());
     t_Edit edit{text, -1, o - n};
-    if (n == o - 1) edit.slot = FindItemSelection(cursor, false);
-    else if (n == o + 1) edit.slot = FindItemSelection(cursor - 1, true);
-    else edit.slot = ReplacedSlot(n, o, cursor);
+    if (n == o - 1)
+        edit.slot = FindItemSelection(cursor, false);
+    else if (n == o + 1)
+        edit.slot = FindItemSelection(cursor - 1, true);
+    else
+        edit.slot = ReplacedSlot(n, o, cursor);
     return edit;
 }
 

@@ -59,13 +59,14 @@ private:
     void SetTextUnguarded(const QString& text, int cursor);
 
     std::vector<t_Slot> i_Slots;
-    bool i_Guard = true;      ///< edits are checked only while set; cleared around our own setText
-    bool i_Selected = false;  ///< a selection, clamped to one slot, exists
-    QString i_Accepted;       ///< the last accepted text
-    int i_Cursor = -1;        ///< the cursor position recorded while no text was selected
-    int i_SelStart = 0;       ///< the clamped selection
+    bool i_Guard = true;     ///< edits are checked only while set; cleared around our own setText
+    bool i_Selected = false; ///< a selection, clamped to one slot, exists
+    QString i_Accepted;      ///< the last accepted text
+    int i_Cursor = -1;       ///< the cursor position recorded while no text was selected
+    int i_SelStart = 0;      ///< the clamped selection
     int i_SelEnd = 0;
-    t_Edit i_Pending;         ///< the edit the validator let through, applied when the text arrives
+    t_Edit i_Pending;                 ///< the edit the validator let through, applied when the text arrives
     StringFormat* i_Format = nullptr; ///< not owned
-    std::unique_ptr<QValidator> i_Validator; ///< owned; refuses edits outside the slots before Qt applies them
+    /// Owned; refuses edits outside the slots before Qt applies them.
+    std::unique_ptr<QValidator> i_Validator;
 };

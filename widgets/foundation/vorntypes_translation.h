@@ -9,9 +9,9 @@
 class SQ_Translator;
 
 /// Clears the translator, then loads the file of quoted triples: "context" ... "source""translation".
-/// Reads at most the first 131072 bytes. A null, empty, missing or unreadable path leaves the translator empty;
-/// loading stops at the first record that is cut off or malformed, keeping the complete records before it.
-/// Translations are UTF-8; a backslash keeps the following byte in the translation, itself included.
+/// Reads at most the first 131072 bytes. A null, empty, missing or unreadable path leaves the translator
+/// empty; loading stops at the first record that is cut off or malformed, keeping the complete records before
+/// it. Translations are UTF-8; a backslash keeps the following byte in the translation, itself included.
 VORNTYPE_EXPORT void LoadQtTranslatorA(SQ_Translator& translator, const char* path);
 
 /// Loads the msgid/msgstr catalogue at path, clearing the translator first when clear is true. A msgid value

@@ -47,16 +47,20 @@ public:
     void Line(const std::string& line) {
         const std::string_view text(line);
         // Lines of six bytes or fewer cannot hold a keyword and a quoted value.
-        if (text.starts_with("msgid")) Msgid(line);
-        else if (text.starts_with("msgstr")) Msgstr(line);
+        if (text.starts_with("msgid"))
+            Msgid(line);
+        else if (text.starts_with("msgstr"))
+            Msgstr(line);
     }
 
 private:
     void Msgid(const std::string& line) {
         const std::optional<std::string> value = QuotedValue(line, 5);
         // A broken msgid must not leave the previous entry open for the msgstr lines that belong to it.
-        if (!value) i_Entry.reset();
-        else i_Entry = SplitMsgid(*value);
+        if (!value)
+            i_Entry.reset();
+        else
+            i_Entry = SplitMsgid(*value);
     }
 
     void Msgstr(const std::string& line) {
@@ -80,8 +84,7 @@ bool LoadStringfromFile(FILE* file, std::string& line) {
     while ((c = getc_unlocked(file)) != EOF && !IsLineEnd(c))
         line.push_back(char(c));
     const bool ended = c != EOF;
-    while (ended && (c = getc_unlocked(file)) != EOF && IsLineEnd(c)) {
-    }
+    while (ended && (c = getc_unlocked(file)) != EOF && IsLineEnd(c)) {}
     if (ended && c != EOF) ungetc(c, file);
     funlockfile(file);
     return ended;
