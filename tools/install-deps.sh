@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ ccache pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
-    libboost-serialization-dev qt6-base-dev
+    libboost-serialization-dev qt6-base-dev qt6-l10n-tools
     libx11-dev xvfb
 )
 
