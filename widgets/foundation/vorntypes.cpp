@@ -2,6 +2,7 @@
 
 #include <Ondrel/unit_state.h>
 #include <VornType/sqtypes.h>
+#include <VornType/vorntypes_button.h>
 #include <VornType/vorntypes_control.h>
 
 namespace {
@@ -12,11 +13,13 @@ void VornTypes::i_Initialization() {
     unit.Initialize([] {
         SQTypes::i_Initialization();
         VornTypes_Control::i_Initialization();
+        VornTypes_Button::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_Button::i_Finalization();
         VornTypes_Control::i_Finalization();
         SQTypes::i_Finalization();
     });

@@ -1,0 +1,48 @@
+// What both push buttons share: the off-screen buffer they paint into, the measuring of caption and
+// image, and the copy of the finished picture onto the window.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+#include <string>
+
+class QFont;
+class QPainter;
+
+/// Any of the six caption-alignment or image-placement bits.
+constexpr int ButtonAlignMask = 63;
+
+/// A buffer of at least (w, h) for one paint. The process-wide image serves the outermost paint; a
+/// paint that nests while it is taken gets a temporary one. Sizes are rounded up to multiples of 16 so
+/// that buttons of nearby sizes reuse the shared image without reallocating it.
+class t_ButtonBuffer {
+public:
+    t_ButtonBuffer(int w, int h);
+    ~t_ButtonBuffer();
+    t_ButtonBuffer(const t_ButtonBuffer&) = delete;
+    t_ButtonBuffer& operator=(const t_ButtonBuffer&) = delete;
+
+    /// Null when the size asked for was empty.
+    QImage* Image() { return i_image; }
+    /// Frees the shared image; called by the button unit's last finalisation.
+    static void FreeShared();
+
+private:
+    QImage* i_image = nullptr; // the shared image (not owned) or a temporary one (owned)
+    bool i_shared = false;
+};
+
+/// The caption's size with the window font (single line, `&` marks a mnemonic); empty when there is
+/// no caption or no caption-alignment bit.
+QSize ButtonCaptionSize(const QFont& font, const std::string& caption, int textAlign);
+/// The size of caption and image laid out together, before the frame is added. The image counts only
+/// when both its sides are non-zero and `pixmapAlign` has one of the six bits.
+QSize ButtonContentSize(QSize caption, int pw, int ph, int pixmapAlign);
+/// The image to draw: `source` as it is when (pw, ph) is its size (negative sides meaning its own),
+/// else a scaled copy; null for a null source or one with an empty side.
+QPixmap ButtonPaintPixmap(const QPixmap* source, int pw, int ph);
+/// Copies the first (w, h) pixels of `buffer` onto the painter's device at (0, 0), ignoring the
+/// painter's transformation, clipping and the buffer's transparency.
+void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h);

@@ -1,0 +1,121 @@
+// The drop-down button's picture: the hot look with separate main and arrow parts, or one face.
+#include <VornType/dropbutton.h>
+
+#include "buttonface_p.h"
+#include <VornType/sqtypes_dotline.h>
+#include <VornType/sqtypes_pixmap.h>
+#include <VornType/vornbutton.h>
+#include <VornType/vorntypes_syscolor.h>
+
+#include <QPainter>
+
+namespace {
+
+enum : int { ButtonFace = 15, GreyText = 17, ButtonText = 18, Highlight = 20 };
+
+// Corners of a rectangle given as (x, y, width, height): right = x + width - 1.
+QRect Inset(const QRect& r, int left, int top, int right, int bottom) {
+    return QRect(QPoint(r.left() + left, r.top() + top), QPoint(r.right() + right, r.bottom() + bottom));
+}
+
+void ArrowIn(QPainter* p, const QRect& arrow, int shift, int type, const QColor& color) {
+    p->setPen(color);
+    p->setBrush(color);
+    DropButton::DrawArrow(p, arrow.left() + shift, arrow.top() + shift, arrow.width() - 3, arrow.height() - 3, type);
+}
+
+} // namespace
+
+void DropButton::PaintFocus(QPainter* p, const QRect& main) {
+    if (!Focused()) return;
+    SQTypes_DrawDotRect(p, Inset(main, 2, 2, -2, -2), Qt::black, 2);
+}
+
+void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image) {
+    QRect main, arrow;
+    GetButtonRects(main, arrow);
+    const bool split = i_arrowAlign >= 1 && i_arrowAlign <= 4;
+    const bool mainSunken = i_mainPressed && MouseIn() && !i_menuRunning;
+    const bool arrowSunken = i_arrowPressed || i_menuRunning;
+    if (split) {
+        p->fillRect(main, back);
+        VornButton::Draw3DFrame(p, main.x(), main.y(), main.width(), main.height(), mainSunken);
+        p->fillRect(arrow, back);
+        VornButton::Draw3DFrame(p, arrow.x(), arrow.y(), arrow.width(), arrow.height(), arrowSunken);
+    } else {
+        p->fillRect(0, 0, w, h, back);
+    }
+    const int m = i_mainPressed && MouseIn() ? 2 : 1;
+    p->setPen(text);
+    VornButton::DrawTextWithPixmap(p, Caption(), image, Inset(main, m, m, m - 3, m - 3), i_textAlign, i_pixmapAlign,
+                                   false);
+    PaintFocus(p, main);
+    ArrowIn(p, arrow, i_arrowPressed ? 2 : 1, i_arrowType, text);
+    if (split) return;
+    if (i_arrowAlign >= 5 && i_arrowAlign <= 8)
+        DrawTriangleFrame(p, 0, 0, w, h, i_arrowAlign, mainSunken, arrowSunken);
+    else // without an arrow part the whole button is the main part
+        VornButton::Draw3DFrame(p, 0, 0, w, h, mainSunken);
+}
+
+void DropButton::PaintPlain(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image) {
+    QRect main, arrow;
+    GetButtonRects(main, arrow);
+    const bool enabled = IsEnabled();
+    const bool hot = enabled && (i_mainPressed || i_arrowPressed || i_menuRunning || MouseIn());
+    const bool sunken = (i_mainPressed && MouseIn()) || i_menuRunning;
+    if (hot) {
+        p->fillRect(1, 1, w - 2, h - 2, back);
+        VornButton::Draw3DFrame(p, 0, 0, w, h, sunken);
+    } else {
+        p->fillRect(0, 0, w, h, back);
+    }
+    const int s = sunken && enabled ? 1 : 0;
+    p->setPen(text);
+    VornButton::DrawTextWithPixmap(p, Caption(), image, Inset(main, 1 + s, 1 + s, s - 2, s - 2), i_textAlign,
+                                   i_pixmapAlign, !enabled);
+    if (enabled) PaintFocus(p, main);
+    if (!(i_arrowAlign >= 1 && i_arrowAlign <= 8)) return;
+    if (enabled) {
+        ArrowIn(p, arrow, 1 + s, i_arrowType, text);
+        return;
+    }
+    // Engraved: a light copy one pixel down and right under the grey glyph.
+    ArrowIn(p, arrow, 2, i_arrowType, VornTypes_GetSysColor(Highlight));
+    ArrowIn(p, arrow, 1, i_arrowType, VornTypes_GetSysColor(GreyText));
+}
+
+void DropButton::Paint(QPainter* painter) {
+    if (CustomPaint() || !painter) {
+        VornWindow::Paint(painter);
+        return;
+    }
+    const QColor back = Color().isValid() ? Color() : VornTypes_GetSysColor(ButtonFace);
+    const QColor text = TextColor().isValid() ? TextColor() : VornTypes_GetSysColor(ButtonText);
+    const int w = ClientWidth();
+    const int h = ClientHeight();
+    t_ButtonBuffer buffer(w, h);
+    if (!buffer.Image()) {
+        VornWindow::Paint(painter);
+        return;
+    }
+    QPixmap image;
+    if (i_pixmapAlign & ButtonAlignMask) {
+        int pw = -1, ph = -1;
+        const QPixmap* const optimal = GetOptimalPixmap(w, h, pw, ph);
+        image = ButtonPaintPixmap(optimal, pw, ph);
+    }
+    const bool enabled = IsEnabled();
+    if (!enabled && !image.isNull()) image = VornTypes_CreateDisablePixmap(image);
+    const bool hot = i_mainPressed || i_arrowPressed || i_menuRunning || MouseIn();
+    {
+        QPainter p(buffer.Image());
+        p.setFont(Font());
+        if (!i_single && enabled && hot)
+            PaintHot(&p, w, h, back, text, image);
+        else
+            PaintPlain(&p, w, h, back, text, image);
+    }
+    ButtonCopyBuffer(painter, *buffer.Image(), w, h);
+    VornWindow::Paint(painter);
+}
