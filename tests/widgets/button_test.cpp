@@ -220,6 +220,12 @@ TEST_F(Buttons, FaceLooksFollowTheState) {
     EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(6)); // pressed: a plain dark frame
     EXPECT_EQ(picture.pixelColor(1, 1), VornTypes_GetSysColor(15));
     ReleaseAt(b, QPoint(10, 10));
+    ASSERT_TRUE(b->Focused());
+    const QColor face = VornTypes_GetSysColor(15);
+    // The dotted focus mark inverts every other pixel of the face.
+    EXPECT_EQ(picture.pixelColor(4, 4), QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+    EXPECT_EQ(picture.pixelColor(5, 4), face);
+    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(6));
     MoveTo(top.get(), QPoint(300, 180));
 
     b->SetFlat(true);

@@ -1,5 +1,6 @@
 #include "buttonface_p.h"
 
+#include <VornType/sqtypes_dotline.h>
 #include <VornType/sqtypes_pixmap.h>
 #include <VornType/vorntypes_string.h>
 
@@ -88,4 +89,8 @@ void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h) {
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(0, 0, buffer, 0, 0, w, h);
     painter->restore();
+}
+
+void ButtonFocusRect(QPainter* painter, const QRect& r) {
+    SQTypes_DrawDotRect(painter, r, Qt::white, 2);
 }

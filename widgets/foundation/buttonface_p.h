@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 #include <string>
@@ -43,6 +44,9 @@ QSize ButtonContentSize(QSize caption, int pw, int ph, int pixmapAlign);
 /// The image to draw: `source` as it is when (pw, ph) is its size (negative sides meaning its own),
 /// else a scaled copy; null for a null source or one with an empty side.
 QPixmap ButtonPaintPixmap(const QPixmap* source, int pw, int ph);
+/// The dotted focus mark on the pixels of `r`, inverting them so that it shows on any face and a
+/// second drawing removes it. (XOR with black, the classic description of this mark, changes no pixel.)
+void ButtonFocusRect(QPainter* painter, const QRect& r);
 /// Copies the first (w, h) pixels of `buffer` onto the painter's device at (0, 0), ignoring the
 /// painter's transformation, clipping and the buffer's transparency.
 void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h);

@@ -2,7 +2,6 @@
 #include <VornType/dropbutton.h>
 
 #include "buttonface_p.h"
-#include <VornType/sqtypes_dotline.h>
 #include <VornType/sqtypes_pixmap.h>
 #include <VornType/vornbutton.h>
 #include <VornType/vorntypes_syscolor.h>
@@ -28,7 +27,7 @@ void ArrowIn(QPainter* p, const QRect& arrow, int shift, int type, const QColor&
 
 void DropButton::PaintFocus(QPainter* p, const QRect& main) {
     if (!Focused()) return;
-    SQTypes_DrawDotRect(p, Inset(main, 2, 2, -2, -2), Qt::black, 2);
+    ButtonFocusRect(p, Inset(main, 2, 2, -2, -2));
 }
 
 void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image) {

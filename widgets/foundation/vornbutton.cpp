@@ -4,7 +4,6 @@
 #include <Ondrel/s_eventlist.h>
 #include <Ondrel/t_sobjectmetatype.h>
 #include <VornType/dropbutton.h>
-#include <VornType/sqtypes_dotline.h>
 #include <VornType/sqtypes_pixmap.h>
 #include <VornType/vorntypes_syscolor.h>
 
@@ -276,7 +275,7 @@ void VornButton::Paint(QPainter* painter) {
         DrawTextWithPixmap(&p, Caption(), image, content, i_textAlign, i_pixmapAlign, !enabled);
         if (enabled && Focused()) {
             const int inset = i_flat ? 2 : 4;
-            SQTypes_DrawDotRect(&p, QRect(QPoint(inset, inset), QPoint(w - 1 - inset, h - 1 - inset)), Qt::black, 2);
+            ButtonFocusRect(&p, QRect(QPoint(inset, inset), QPoint(w - 1 - inset, h - 1 - inset)));
         }
     }
     ButtonCopyBuffer(painter, *buffer.Image(), w, h);

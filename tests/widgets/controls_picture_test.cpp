@@ -1,0 +1,119 @@
+// Pictures of every control kind in its main states, written as PNG files into the test's build
+// directory for a person to look at; the test checks that each state was drawn at all.
+#include "controls_fixture.h"
+
+#include <VornType/dropbutton.h>
+#include <VornType/sq_popupmenu.h>
+#include <VornType/vornbutton.h>
+
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// Lays the captured pictures out in one row, two pixels apart, on grey, enlarged three times.
+class Sheet {
+public:
+    void Add(const QImage& picture) { i_pictures.push_back(picture.copy()); }
+    bool Save(const char* name) const {
+        int w = 2, h = 0;
+        for (const QImage& p : i_pictures) {
+            w += p.width() + 2;
+            h = std::max(h, p.height());
+        }
+        QImage sheet(w, h + 4, QImage::Format_RGB32);
+        sheet.fill(QColor(90, 90, 90));
+        QPainter painter(&sheet);
+        int x = 2;
+        for (const QImage& p : i_pictures) {
+            painter.drawImage(x, 2, p);
+            x += p.width() + 2;
+        }
+        painter.end();
+        // Three times the size, pixel for pixel, so that single-pixel frames can be told apart.
+        return sheet.scaled(sheet.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(PicturePath(name));
+    }
+
+private:
+    std::vector<QImage> i_pictures;
+};
+
+QPixmap Smiley() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(QColor(255, 220, 0));
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 15, 15);
+    p.drawPoint(5, 5);
+    p.drawPoint(10, 5);
+    p.drawLine(4, 10, 11, 10);
+    return pixmap;
+}
+
+class Pictures : public ControlsTest {};
+
+TEST_F(Pictures, Buttons) {
+    auto* const b = Make<VornButton>(VornButton::SMetaType_VornButton(), QRect(10, 10, 80, 28));
+    b->SetCaption("&Open");
+    b->SetPixmap(Smiley());
+    Sheet sheet;
+    b->DrawWindow(false);
+    sheet.Add(b->Picture()); // normal
+    MoveTo(b, QPoint(20, 10));
+    PressAt(b, QPoint(20, 10));
+    sheet.Add(b->Picture()); // pressed (and focused)
+    ReleaseAt(b, QPoint(20, 10));
+    sheet.Add(b->Picture()); // focused
+    b->SetEnabled(false);
+    sheet.Add(b->Picture()); // disabled
+    b->SetEnabled(true);
+    b->SetFocused(false);
+    b->SetFlat(true);
+    b->SetCheckButton(true);
+    b->SetPixmapAlign(VBA_Top);
+    b->SetRect(QRect(10, 10, 80, 44));
+    b->SetDown(true);
+    MoveTo(top.get(), QPoint(300, 180));
+    b->DrawWindow(false);
+    sheet.Add(b->Picture()); // flat, checked, image above
+    b->SetDown(false);
+    sheet.Add(b->Picture()); // flat, idle
+    EXPECT_TRUE(sheet.Save("controls_buttons.png"));
+}
+
+TEST_F(Pictures, DropButtons) {
+    SQ_PopupMenu menu;
+    auto* const b = new DropButton;
+    b->Create(top.get());
+    b->SetRect(QRect(10, 10, 90, 28));
+    b->SetCaption("Menu");
+    b->SetDropMenu(&menu);
+    Sheet sheet;
+    b->DrawWindow(false);
+    sheet.Add(b->Picture()); // idle
+    MoveTo(b, QPoint(20, 10));
+    sheet.Add(b->Picture()); // hot: main and arrow parts
+    PressAt(b, QPoint(20, 10));
+    sheet.Add(b->Picture()); // main part pressed
+    ReleaseAt(b, QPoint(20, 10));
+    MoveTo(top.get(), QPoint(300, 180));
+    b->SetEnabled(false);
+    sheet.Add(b->Picture()); // disabled: engraved arrow
+    b->SetEnabled(true);
+    b->SetFocused(false);
+    b->SetArrowAlign(8);
+    b->SetArrowType(8);
+    MoveTo(b, QPoint(20, 10));
+    sheet.Add(b->Picture()); // hot with a corner arrow
+    MoveTo(top.get(), QPoint(300, 180));
+    b->SetArrowAlign(4);
+    b->SetArrowType(4);
+    b->SetSingle(true);
+    b->SetRect(QRect(10, 10, 60, 40));
+    b->DrawWindow(false);
+    sheet.Add(b->Picture()); // single, arrow strip below
+    EXPECT_TRUE(sheet.Save("controls_dropbuttons.png"));
+}
+
+} // namespace
