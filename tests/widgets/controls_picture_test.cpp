@@ -3,6 +3,7 @@
 #include "controls_fixture.h"
 
 #include <VornType/dropbutton.h>
+#include <VornType/scrollbar.h>
 #include <VornType/sq_popupmenu.h>
 #include <VornType/vornbutton.h>
 
@@ -114,6 +115,38 @@ TEST_F(Pictures, DropButtons) {
     b->DrawWindow(false);
     sheet.Add(b->Picture()); // single, arrow strip below
     EXPECT_TRUE(sheet.Save("controls_dropbuttons.png"));
+}
+
+TEST_F(Pictures, ScrollBars) {
+    struct t_Shot {
+        bool horizontal;
+        bool splits;
+        bool enabled;
+        int position;
+        QPoint press; // a client point, (-1, -1) for none
+    };
+    const t_Shot shots[] = {
+        {true, false, true, 0, {-1, -1}},   {true, true, true, 512, {-1, -1}}, {true, false, true, 300, {110, 8}},
+        {true, false, true, 300, {8, 8}},   {true, false, false, 300, {-1, -1}}, {false, false, true, 700, {-1, -1}},
+        {false, true, true, 200, {8, 110}}, {false, false, false, 0, {-1, -1}},
+    };
+    Sheet sheet;
+    for (const t_Shot& s : shots) {
+        auto* const bar = static_cast<ScrollBar*>(ScrollBar::SMetaType_ScrollBar()->New(top.get()));
+        bar->SetRect(s.horizontal ? QRect(10, 10, 140, 16) : QRect(10, 10, 16, 140));
+        bar->SetHorizontal(s.horizontal);
+        bar->SetLTSplit(s.splits);
+        bar->SetRBSplit(s.splits);
+        bar->SetPosition(s.position);
+        bar->SetEnabled(s.enabled);
+        const QPoint at = s.press;
+        if (s.press.x() >= 0) PressAt(bar, at);
+        bar->DrawWindow(false);
+        sheet.Add(bar->Picture());
+        if (s.press.x() >= 0) ReleaseAt(bar, at);
+        bar->Free();
+    }
+    EXPECT_TRUE(sheet.Save("controls_scrollbars.png"));
 }
 
 } // namespace

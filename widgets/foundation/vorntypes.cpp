@@ -4,6 +4,7 @@
 #include <VornType/sqtypes.h>
 #include <VornType/vorntypes_button.h>
 #include <VornType/vorntypes_control.h>
+#include <VornType/vorntypes_scrollbar.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -14,11 +15,13 @@ void VornTypes::i_Initialization() {
         SQTypes::i_Initialization();
         VornTypes_Control::i_Initialization();
         VornTypes_Button::i_Initialization();
+        VornTypes_ScrollBar::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_ScrollBar::i_Finalization();
         VornTypes_Button::i_Finalization();
         VornTypes_Control::i_Finalization();
         SQTypes::i_Finalization();
