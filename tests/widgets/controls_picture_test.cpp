@@ -4,6 +4,7 @@
 
 #include <VornType/dropbutton.h>
 #include <VornType/scrollbar.h>
+#include <VornType/vornbar.h>
 #include <VornType/sq_popupmenu.h>
 #include <VornType/vornbutton.h>
 
@@ -147,6 +148,30 @@ TEST_F(Pictures, ScrollBars) {
         bar->Free();
     }
     EXPECT_TRUE(sheet.Save("controls_scrollbars.png"));
+}
+
+TEST_F(Pictures, ButtonBar) {
+    auto* const bar = static_cast<VornBar*>(VornBar::SMetaType_VornBar()->New(top.get()));
+    bar->SetRect(QRect(10, 10, 260, 34));
+    bar->SetColor(QColor(180, 190, 210));
+    const char* const captions[] = {"&New", "Open", "Save", "Wide"};
+    const int justify[] = {VBJ_AutoAlong | VBJ_AutoAcross, VBJ_AutoAlong | VBJ_AlignCenter, VBJ_AlignEnd,
+                           VBJ_AlignCenter};
+    bar->BeginItemsUpdate();
+    for (int i = 0; i < 4; ++i) {
+        auto* const b = static_cast<VornButton*>(VornButton::SMetaType_VornButton()->New(bar));
+        b->SetCaption(captions[i]);
+        b->SetFlat(i < 3);
+        b->SetCheckButton(i < 3);
+        b->SetGroupIndex(1);
+        bar->SetJustify(i, justify[i]);
+    }
+    bar->EndItemsUpdate();
+    static_cast<VornButton*>(bar->Item(1))->SetDown(true);
+    bar->Item(3)->SetEnabled(false);
+    Sheet sheet;
+    sheet.Add(bar->grab().toImage());
+    EXPECT_TRUE(sheet.Save("controls_bar.png"));
 }
 
 } // namespace
