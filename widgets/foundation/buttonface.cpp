@@ -32,10 +32,12 @@ t_ButtonBuffer::t_ButtonBuffer(int w, int h) {
     }
     sharedBuffer.inUse = true;
     i_shared = true;
-    if (!sharedBuffer.image)
+    if (!sharedBuffer.image) {
         sharedBuffer.image = new QImage(size, QImage::Format_RGB32);
-    else if (sharedBuffer.image->size() != size)
-        *sharedBuffer.image = QImage(size, QImage::Format_RGB32);
+    } else if (sharedBuffer.image->width() < size.width() || sharedBuffer.image->height() < size.height()) {
+        // Only grows: buttons of different sizes painted in turn would otherwise reallocate each time.
+        *sharedBuffer.image = QImage(sharedBuffer.image->size().expandedTo(size), QImage::Format_RGB32);
+    }
     i_image = sharedBuffer.image;
 }
 

@@ -15,9 +15,9 @@ class QPainter;
 /// Any of the six caption-alignment or image-placement bits.
 constexpr int ButtonAlignMask = 63;
 
-/// A buffer of at least (w, h) for one paint. The process-wide image serves the outermost paint; a
-/// paint that nests while it is taken gets a temporary one. Sizes are rounded up to multiples of 16 so
-/// that buttons of nearby sizes reuse the shared image without reallocating it.
+/// A buffer of at least (w, h) for one paint. The process-wide image serves the outermost paint and
+/// only ever grows; a paint that nests while it is taken gets a temporary one. Sizes are rounded up to
+/// multiples of 16.
 class t_ButtonBuffer {
 public:
     t_ButtonBuffer(int w, int h);

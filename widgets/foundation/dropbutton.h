@@ -99,12 +99,17 @@ protected:
     void DrawTriangleFrame(QPainter* p, int x, int y, int w, int h, int align, bool mainSunken, bool arrowSunken);
 
 private:
-    void Redraw() { DrawWindow(false); }
+    /// Paints at once once the button has been painted; before that, the paint event of its showing
+    /// draws every change anyway, so a second picture would be wasted.
+    void Redraw() {
+        if (i_painted) DrawWindow(false);
+    }
     QPoint MenuPosition(QSize menu);
     void PaintHot(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image);
     void PaintPlain(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image);
     void PaintFocus(QPainter* p, const QRect& main);
 
+    bool i_painted = false; // the first paint has run
     QPixmap i_pixmap;
     int i_textAlign = 18;
     int i_pixmapAlign = 1;

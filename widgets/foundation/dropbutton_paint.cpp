@@ -85,6 +85,7 @@ void DropButton::PaintPlain(QPainter* p, int w, int h, const QColor& back, const
 }
 
 void DropButton::Paint(QPainter* painter) {
+    i_painted = true;
     if (CustomPaint() || !painter) {
         VornWindow::Paint(painter);
         return;

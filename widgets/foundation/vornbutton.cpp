@@ -241,6 +241,7 @@ void VornButton::PaintFace(QPainter* p, int w, int h, QColor back, int& offset) 
 }
 
 void VornButton::Paint(QPainter* painter) {
+    i_painted = true;
     if (CustomPaint() || !painter) {
         VornWindow::Paint(painter);
         return;

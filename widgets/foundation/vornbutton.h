@@ -96,11 +96,16 @@ public:
                                    int textAlign, int pixmapAlign, bool disabled);
 
 private:
-    void Redraw() { DrawWindow(false); }
+    /// Paints at once once the button has been painted; before that, the paint event of its showing
+    /// draws every change anyway, so a second picture would be wasted.
+    void Redraw() {
+        if (i_painted) DrawWindow(false);
+    }
     void ClearGroup();
     void PaintFace(QPainter* painter, int w, int h, QColor back, int& offset);
     void PaintFlatFace(QPainter* painter, int w, int h, QColor back, int& offset);
 
+    bool i_painted = false; // the first paint has run
     QPixmap i_pixmap;
     int i_textAlign = 18;
     int i_pixmapAlign = 1;
