@@ -238,6 +238,66 @@ TEST_F(Buttons, FaceLooksFollowTheState) {
     EXPECT_EQ(picture.pixelColor(3, 3), VornTypes_GetSysColor(5));  // the toggled face
 }
 
+// Counts the button's paints.
+class CountingButton : public VornButton {
+public:
+    int paints = 0;
+    void Paint(QPainter* painter) override {
+        ++paints;
+        VornButton::Paint(painter);
+    }
+};
+
+TEST_F(Buttons, ANewButtonPaintsOnceWhenShownThenAtEachChange) {
+    auto* const b = new CountingButton;
+    b->Create(top.get());
+    b->SetRect(QRect(10, 10, 60, 25));
+    b->SetCaption("One");
+    b->SetTextAlign(VBA_Left | VBA_VCenter);
+    EXPECT_EQ(b->paints, 0); // the paint of its showing draws all of it
+    ASSERT_TRUE(WaitFor([&] { return b->paints == 1; }));
+    b->SetCaption("Two");
+    EXPECT_EQ(b->paints, 2);
+    b->SetTextAlign(VBA_Left | VBA_VCenter);
+    EXPECT_EQ(b->paints, 2);
+}
+
+TEST_F(Buttons, AFlatButtonRisesUnderTheMouse) {
+    VornButton* const b = MakeButton();
+    b->SetFlat(true);
+    b->DrawWindow(false);
+    const QImage& picture = b->Picture();
+    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(15));
+    MoveTo(b, QPoint(10, 10));
+    ASSERT_TRUE(b->MouseIn());
+    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(20)); // raised
+    EXPECT_EQ(picture.pixelColor(49, 24), VornTypes_GetSysColor(16));
+    MoveTo(top.get(), QPoint(300, 180));
+    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(15));
+}
+
+TEST_F(Buttons, AssignCopiesTheButtonProperties) {
+    VornButton* const source = MakeButton(QRect(5, 5, 70, 30));
+    source->SetCaption("Src");
+    source->SetPixmap(Solid(8, 8, Qt::red));
+    source->SetTextAlign(VBA_Right);
+    source->SetPixmapAlign(VBA_Bottom);
+    source->SetGroupIndex(3);
+    source->SetFlat(true);
+    source->SetCheckButton(true);
+    source->SetDown(true);
+    VornButton* const copy = MakeButton();
+    copy->Assign(source);
+    EXPECT_EQ(copy->Caption(), "Src");
+    EXPECT_EQ(copy->Rect(), source->Rect());
+    EXPECT_EQ(copy->Pixmap().size(), QSize(8, 8));
+    EXPECT_EQ(copy->TextAlign(), VBA_Right);
+    EXPECT_EQ(copy->PixmapAlign(), VBA_Bottom);
+    EXPECT_EQ(copy->GroupIndex(), 3);
+    EXPECT_TRUE(copy->Flat() && copy->CheckButton() && copy->Down());
+    EXPECT_FALSE(source->Down()) << "the copy went down in the same group";
+}
+
 TEST_F(Buttons, TheCaptionIsEngravedWhenDisabled) {
     VornButton* const b = MakeButton(QRect(10, 10, 60, 30));
     b->SetCaption("MMM");
@@ -303,21 +363,31 @@ TEST(ButtonDrawing, AnImageWiderThanTheRectangleShowsItsMiddle) {
 }
 
 TEST(ButtonDrawing, CaptionAndImageShareTheBlock) {
-    QImage image(100, 30, QImage::Format_RGB32);
+    QImage image(100, 40, QImage::Format_RGB32);
     QPainter p(&image);
     const QSize t = QFontMetrics(p.font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QStringLiteral("Ab"));
-    const int cw = 10 + t.width() + 1;
+    const int cw = 10 + t.width() + 1;       // side by side
+    const int ch = 10 + t.height() + 1;      // stacked
+    const int beside = std::max(10, t.height());
+    const int stackedWidth = std::max(10, t.width());
     struct t_Case {
         int pixmapAlign;
-        int imageX;
+        QPoint image; // the image's top-left pixel
     };
-    const t_Case cases[] = {{VBA_Left, (100 - cw) / 2}, {VBA_Right, (100 - cw) / 2 + cw - 10}};
+    const t_Case cases[] = {
+        {VBA_Left, QPoint((100 - cw) / 2, (30 - beside) / 2 + (beside - 10) / 2)},
+        {VBA_Right, QPoint((100 - cw) / 2 + cw - 10, (30 - beside) / 2 + (beside - 10) / 2)},
+        {VBA_Top, QPoint((100 - stackedWidth) / 2 + (stackedWidth - 10) / 2, (30 - ch) / 2)},
+        {VBA_Bottom, QPoint((100 - stackedWidth) / 2 + (stackedWidth - 10) / 2, (30 - ch) / 2 + ch - 10)},
+    };
     for (const t_Case& c : cases) {
         image.fill(Qt::white);
         VornButton::DrawTextWithPixmap(&p, "Ab", Solid(10, 10, Qt::green), QRect(0, 0, 100, 30),
                                        VBA_HCenter | VBA_VCenter, c.pixmapAlign, false);
-        EXPECT_EQ(image.pixelColor(c.imageX, 15), QColor(Qt::green)) << c.pixmapAlign;
-        EXPECT_EQ(image.pixelColor(c.imageX - 1, 15), QColor(Qt::white)) << c.pixmapAlign;
+        EXPECT_EQ(image.pixelColor(c.image), QColor(Qt::green)) << c.pixmapAlign;
+        EXPECT_EQ(image.pixelColor(c.image + QPoint(9, 9)), QColor(Qt::green)) << c.pixmapAlign;
+        EXPECT_EQ(image.pixelColor(c.image - QPoint(1, 0)), QColor(Qt::white)) << c.pixmapAlign;
+        EXPECT_EQ(image.pixelColor(c.image - QPoint(0, 1)), QColor(Qt::white)) << c.pixmapAlign;
     }
 }
 
