@@ -59,9 +59,11 @@ void BM_CreateShowFreeButtons(benchmark::State& state) {
     t_WindowPtr top = ShownTop(800, 600);
     std::vector<VornButton*> buttons(lifeCount);
     for (auto _ : state) {
-        for (int i = 0; i < lifeCount; ++i) buttons[i] = NewButton(top.get(), i);
+        for (int i = 0; i < lifeCount; ++i)
+            buttons[i] = NewButton(top.get(), i);
         QCoreApplication::processEvents(); // the shown buttons paint
-        for (VornButton* b : buttons) b->Free();
+        for (VornButton* b : buttons)
+            b->Free();
     }
 }
 BENCHMARK(BM_CreateShowFreeButtons)->Unit(benchmark::kMillisecond);
@@ -72,9 +74,11 @@ void BM_Reference_CreateShowDeleteToolButtons(benchmark::State& state) {
     top.show();
     std::vector<QToolButton*> buttons(lifeCount);
     for (auto _ : state) {
-        for (int i = 0; i < lifeCount; ++i) buttons[i] = NewToolButton(&top, i);
+        for (int i = 0; i < lifeCount; ++i)
+            buttons[i] = NewToolButton(&top, i);
         QCoreApplication::processEvents();
-        for (QToolButton* b : buttons) delete b;
+        for (QToolButton* b : buttons)
+            delete b;
     }
 }
 BENCHMARK(BM_Reference_CreateShowDeleteToolButtons)->Unit(benchmark::kMillisecond);
@@ -83,11 +87,14 @@ BENCHMARK(BM_Reference_CreateShowDeleteToolButtons)->Unit(benchmark::kMillisecon
 void BM_PaintButtons(benchmark::State& state) {
     t_WindowPtr top = ShownTop(800, 600);
     std::vector<VornButton*> buttons(paintCount);
-    for (int i = 0; i < paintCount; ++i) buttons[i] = NewButton(top.get(), i);
+    for (int i = 0; i < paintCount; ++i)
+        buttons[i] = NewButton(top.get(), i);
     QCoreApplication::processEvents();
     for (auto _ : state)
-        for (VornButton* b : buttons) b->repaint();
-    for (VornButton* b : buttons) b->Free();
+        for (VornButton* b : buttons)
+            b->repaint();
+    for (VornButton* b : buttons)
+        b->Free();
 }
 BENCHMARK(BM_PaintButtons)->Unit(benchmark::kMillisecond);
 
@@ -96,10 +103,12 @@ void BM_Reference_PaintToolButtons(benchmark::State& state) {
     top.setGeometry(0, 0, 800, 600);
     top.show();
     std::vector<QToolButton*> buttons(paintCount);
-    for (int i = 0; i < paintCount; ++i) buttons[i] = NewToolButton(&top, i);
+    for (int i = 0; i < paintCount; ++i)
+        buttons[i] = NewToolButton(&top, i);
     QCoreApplication::processEvents();
     for (auto _ : state)
-        for (QToolButton* b : buttons) b->repaint();
+        for (QToolButton* b : buttons)
+            b->repaint();
 }
 BENCHMARK(BM_Reference_PaintToolButtons)->Unit(benchmark::kMillisecond);
 

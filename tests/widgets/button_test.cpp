@@ -139,7 +139,8 @@ TEST_F(Buttons, GoingDownRaisesTheOthersOfTheSameGroupOnly) {
     }
     // Each group-1 button raised the group-1 buttons before it; the others stay down.
     const bool expected[] = {false, false, true, true, true};
-    for (size_t i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons[i]->Down(), expected[i]) << i;
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_EQ(buttons[i]->Down(), expected[i]) << i;
     buttons[0]->SetDown(true);
     EXPECT_TRUE(buttons[0]->Down());
     EXPECT_FALSE(buttons[4]->Down());
@@ -332,8 +333,8 @@ TEST(ButtonDrawing, TheImageIsPlacedByTheCaptionAlignment) {
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        VornButton::DrawTextWithPixmap(&p, "", Solid(10, 10, Qt::green), QRect(0, 0, 40, 20), c.textAlign, VBA_Left,
-                                       false);
+        VornButton::DrawTextWithPixmap(&p, "", Solid(10, 10, Qt::green), QRect(0, 0, 40, 20), c.textAlign,
+                                       VBA_Left, false);
         p.end();
         EXPECT_EQ(image.pixelColor(c.topLeft), QColor(Qt::green)) << c.name;
         EXPECT_EQ(image.pixelColor(c.topLeft + QPoint(9, 9)), QColor(Qt::green)) << c.name;
@@ -350,12 +351,14 @@ TEST(ButtonDrawing, AnImageWiderThanTheRectangleShowsItsMiddle) {
     QPixmap wide(30, 4);
     {
         QPainter p(&wide);
-        for (int x = 0; x < 30; ++x) p.fillRect(x, 0, 1, 4, QColor(x * 8, 0, 0));
+        for (int x = 0; x < 30; ++x)
+            p.fillRect(x, 0, 1, 4, QColor(x * 8, 0, 0));
     }
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
-    VornButton::DrawTextWithPixmap(&p, "", wide, QRect(0, 0, 10, 4), VBA_HCenter | VBA_VCenter, VBA_Left, false);
+    VornButton::DrawTextWithPixmap(&p, "", wide, QRect(0, 0, 10, 4), VBA_HCenter | VBA_VCenter, VBA_Left,
+                                   false);
     p.end();
     EXPECT_EQ(image.pixelColor(0, 0), QColor(80, 0, 0));
     EXPECT_EQ(image.pixelColor(9, 3), QColor(152, 0, 0));
@@ -365,9 +368,10 @@ TEST(ButtonDrawing, AnImageWiderThanTheRectangleShowsItsMiddle) {
 TEST(ButtonDrawing, CaptionAndImageShareTheBlock) {
     QImage image(100, 40, QImage::Format_RGB32);
     QPainter p(&image);
-    const QSize t = QFontMetrics(p.font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QStringLiteral("Ab"));
-    const int cw = 10 + t.width() + 1;       // side by side
-    const int ch = 10 + t.height() + 1;      // stacked
+    const QSize t =
+        QFontMetrics(p.font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QStringLiteral("Ab"));
+    const int cw = 10 + t.width() + 1;  // side by side
+    const int ch = 10 + t.height() + 1; // stacked
     const int beside = std::max(10, t.height());
     const int stackedWidth = std::max(10, t.width());
     struct t_Case {

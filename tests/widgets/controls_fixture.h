@@ -14,7 +14,8 @@
 #include <gtest/gtest.h>
 
 /// Sends one mouse event of `type` at client point `p`, the cursor moved there first.
-inline void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint p) {
+inline void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+                      QPoint p) {
     QCursor::setPos(w->mapToGlobal(p));
     QMouseEvent event(type, p, w->mapToGlobal(p), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);

@@ -4,8 +4,8 @@
 
 #include <VornType/dropbutton.h>
 #include <VornType/scrollbar.h>
-#include <VornType/vornbar.h>
 #include <VornType/sq_popupmenu.h>
+#include <VornType/vornbar.h>
 #include <VornType/vornbutton.h>
 
 #include <QPainter>
@@ -34,7 +34,8 @@ public:
         }
         painter.end();
         // Three times the size, pixel for pixel, so that single-pixel frames can be told apart.
-        return sheet.scaled(sheet.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(PicturePath(name));
+        return sheet.scaled(sheet.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .save(PicturePath(name));
     }
 
 private:
@@ -127,9 +128,10 @@ TEST_F(Pictures, ScrollBars) {
         QPoint press; // a client point, (-1, -1) for none
     };
     const t_Shot shots[] = {
-        {true, false, true, 0, {-1, -1}},   {true, true, true, 512, {-1, -1}}, {true, false, true, 300, {110, 8}},
-        {true, false, true, 300, {8, 8}},   {true, false, false, 300, {-1, -1}}, {false, false, true, 700, {-1, -1}},
-        {false, true, true, 200, {8, 110}}, {false, false, false, 0, {-1, -1}},
+        {true, false, true, 0, {-1, -1}},    {true, true, true, 512, {-1, -1}},
+        {true, false, true, 300, {110, 8}},  {true, false, true, 300, {8, 8}},
+        {true, false, false, 300, {-1, -1}}, {false, false, true, 700, {-1, -1}},
+        {false, true, true, 200, {8, 110}},  {false, false, false, 0, {-1, -1}},
     };
     Sheet sheet;
     for (const t_Shot& s : shots) {

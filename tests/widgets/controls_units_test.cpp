@@ -26,12 +26,15 @@ TEST(ControlUnits, TypesAreRegisteredUnderTheWindowType) {
         t_SMetaType* parent;
     };
     const t_Case cases[] = {
-        {VornButton::SMetaType_VornButton(), "VornTypes::VornButton", "VornButton", VornWindow::SMetaType_VornWindow()},
-        {DropButton::SMetaType_DropButton(), "VornTypes::DropButton", "DropButton", VornWindow::SMetaType_VornWindow()},
-        {ScrollBar::SMetaType_ScrollBar(), "VornTypes::ScrollBar", "ScrollBar", VornWindow::SMetaType_VornWindow()},
+        {VornButton::SMetaType_VornButton(), "VornTypes::VornButton", "VornButton",
+         VornWindow::SMetaType_VornWindow()},
+        {DropButton::SMetaType_DropButton(), "VornTypes::DropButton", "DropButton",
+         VornWindow::SMetaType_VornWindow()},
+        {ScrollBar::SMetaType_ScrollBar(), "VornTypes::ScrollBar", "ScrollBar",
+         VornWindow::SMetaType_VornWindow()},
         {VornBar::SMetaType_VornBar(), "VornTypes::VornBar", "VornBar", VornWindow::SMetaType_VornWindow()},
-        {s_VBRealignMessage::SMetaType_s_VBRealignMessage(), "VornTypes::s_VBRealignMessage", "s_VBRealignMessage",
-         s_VWMessage::SMetaType_s_VWMessage()},
+        {s_VBRealignMessage::SMetaType_s_VBRealignMessage(), "VornTypes::s_VBRealignMessage",
+         "s_VBRealignMessage", s_VWMessage::SMetaType_s_VWMessage()},
     };
     for (const t_Case& c : cases) {
         EXPECT_STREQ(c.type->ID(), c.id);

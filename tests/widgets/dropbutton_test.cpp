@@ -67,15 +67,16 @@ TEST(DropButtonMetrics, TablesAreSearchedBySizeAndByFullSize) {
         int metric;
     };
     const t_Case cases[] = {
-        {1, false, false, 3},   {8, false, false, 3},   {9, false, false, 4},  {1000, false, false, 14},
-        {16, true, false, 4},   {17, true, false, 4},   {11, false, true, 3},  {12, false, true, 4},
-        {39, false, true, 7},   {40, false, true, 8},   {5000, false, true, 14}, {10, true, true, 2},
+        {1, false, false, 3}, {8, false, false, 3}, {9, false, false, 4},    {1000, false, false, 14},
+        {16, true, false, 4}, {17, true, false, 4}, {11, false, true, 3},    {12, false, true, 4},
+        {39, false, true, 7}, {40, false, true, 8}, {5000, false, true, 14}, {10, true, true, 2},
         {11, true, true, 3},
     };
     for (const t_Case& c : cases) {
         const int metric = c.full ? DropButton::GetArrowMetricByFullSize(c.size, c.corner)
                                   : DropButton::GetArrowMetricBySize(c.size, c.corner);
-        EXPECT_EQ(metric, c.metric) << c.size << (c.corner ? " corner" : " straight") << (c.full ? " full" : "");
+        EXPECT_EQ(metric, c.metric) << c.size << (c.corner ? " corner" : " straight")
+                                    << (c.full ? " full" : "");
     }
 }
 
@@ -108,8 +109,10 @@ TEST_F(DropButtons, PartsOfASplitButton) {
         QPoint p;
         int part;
     };
-    const t_Case cases[] = {{{38, 10}, 1}, {{39, 10}, 2}, {{49, 24}, 2}, {{0, 0}, 1}, {{-1, 0}, 0}, {{50, 0}, 0}};
-    for (const t_Case& c : cases) EXPECT_EQ(b->TestPoint(c.p.x(), c.p.y()), c.part) << c.p.x() << "," << c.p.y();
+    const t_Case cases[] = {{{38, 10}, 1}, {{39, 10}, 2}, {{49, 24}, 2},
+                            {{0, 0}, 1},   {{-1, 0}, 0},  {{50, 0}, 0}};
+    for (const t_Case& c : cases)
+        EXPECT_EQ(b->TestPoint(c.p.x(), c.p.y()), c.part) << c.p.x() << "," << c.p.y();
     b->SetSingle(true);
     EXPECT_EQ(b->TestPoint(45, 10), 1);
 }
@@ -117,7 +120,8 @@ TEST_F(DropButtons, PartsOfASplitButton) {
 TEST_F(DropButtons, OptimalSizeMakesRoomForTheArrow) {
     ProbeDropButton* const b = MakeDrop();
     b->SetCaption("Go");
-    const QSize t = QFontMetrics(b->Font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QStringLiteral("Go"));
+    const QSize t =
+        QFontMetrics(b->Font()).size(Qt::TextSingleLine | Qt::TextShowMnemonic, QStringLiteral("Go"));
     const int e = DropButton::GetArrowMetricBySize(std::min(t.width() + 1, t.height() + 1), false) + 2 + 3;
     int w = 0, h = 0;
     b->GetOptimalSize(w, h);
@@ -204,7 +208,8 @@ TEST_F(DropButtons, TheMenuOpensWhereTheScreenHasRoom) {
     const int bw = 50, bh = 25;
     const t_Case cases[] = {
         {"below as asked", QPoint(100, 100), VBA_Bottom, QPoint(0, bh)},
-        {"above without room below", QPoint(100, screen.height() - bh - 5), VBA_Bottom, QPoint(0, -m.height())},
+        {"above without room below", QPoint(100, screen.height() - bh - 5), VBA_Bottom,
+         QPoint(0, -m.height())},
         {"right as asked", QPoint(100, 100), VBA_Right, QPoint(bw, 0)},
         {"left as asked", QPoint(300, 100), VBA_Left, QPoint(-m.width(), 0)},
         {"corner without a side", QPoint(100, 100), 0, QPoint(0, 0)},

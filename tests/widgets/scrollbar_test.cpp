@@ -93,12 +93,13 @@ TEST_F(ScrollBars, HitTestFindsEveryPart) {
     struct t_Case {
         int x, y, part;
     };
-    const t_Case cases[] = {{-33, 5, SBP_Far},      {-32, 5, SBP_Near},        {114, 5, SBP_Near},
-                            {5, 48, SBP_Far},       {3, 5, SBP_SplitBefore},   {7, 5, SBP_FirstArrow},
-                            {22, 5, SBP_FirstArrow}, {23, 5, SBP_PageBefore},  {7 + 43, 5, SBP_Thumb},
-                            {7 + 55, 5, SBP_Thumb}, {7 + 56, 5, SBP_PageAfter}, {7 + 84, 5, SBP_SecondArrow},
+    const t_Case cases[] = {{-33, 5, SBP_Far},       {-32, 5, SBP_Near},         {114, 5, SBP_Near},
+                            {5, 48, SBP_Far},        {3, 5, SBP_SplitBefore},    {7, 5, SBP_FirstArrow},
+                            {22, 5, SBP_FirstArrow}, {23, 5, SBP_PageBefore},    {7 + 43, 5, SBP_Thumb},
+                            {7 + 55, 5, SBP_Thumb},  {7 + 56, 5, SBP_PageAfter}, {7 + 84, 5, SBP_SecondArrow},
                             {107, 5, SBP_SplitAfter}};
-    for (const t_Case& c : cases) EXPECT_EQ(bar->HitTest(c.x, c.y), c.part) << c.x << "," << c.y;
+    for (const t_Case& c : cases)
+        EXPECT_EQ(bar->HitTest(c.x, c.y), c.part) << c.x << "," << c.y;
 }
 
 TEST_F(ScrollBars, AShortBarHasTwoButtonsAndNoThumb) {
@@ -258,7 +259,8 @@ TEST_F(ScrollBars, SplitBoxDragsReportStartMovesAndEnd) {
     static std::vector<std::pair<int, int>>* sink = nullptr;
     sink = &splits;
     auto record = [](void*, void* sender, int, void* param) {
-        sink->emplace_back(int(reinterpret_cast<std::intptr_t>(param)), static_cast<ScrollBar*>(sender)->SplitPosition());
+        sink->emplace_back(int(reinterpret_cast<std::intptr_t>(param)),
+                           static_cast<ScrollBar*>(sender)->SplitPosition());
     };
     bar->Events()->AddStaticEvent(nullptr, record, SBE_Split);
     PressAt(bar, QPoint(3, 8));
@@ -266,8 +268,8 @@ TEST_F(ScrollBars, SplitBoxDragsReportStartMovesAndEnd) {
     MoveTo(bar, QPoint(40, 8), Qt::LeftButton);
     ReleaseAt(bar, QPoint(40, 8));
     EXPECT_FALSE(bar->SplitDrag());
-    const std::vector<std::pair<int, int>> expected = {{SBSplit_Before | SBSplit_Start, 3}, {SBSplit_Before, 40},
-                                                       {SBSplit_Before | SBSplit_End, 40}};
+    const std::vector<std::pair<int, int>> expected = {
+        {SBSplit_Before | SBSplit_Start, 3}, {SBSplit_Before, 40}, {SBSplit_Before | SBSplit_End, 40}};
     EXPECT_EQ(splits, expected);
     EXPECT_EQ(bar->Position(), 0);
 }
@@ -280,7 +282,8 @@ TEST_F(ScrollBars, ADisabledBarIgnoresPressesAndShowsNoThumb) {
     ReleaseAt(bar, QPoint(92, 8));
     EXPECT_EQ(bar->Position(), 0);
     bar->DrawWindow(false);
-    for (int x = 16; x < 84; x += 4) EXPECT_EQ(bar->Picture().pixelColor(x, 8), VornTypes_GetSysColor(0)) << x;
+    for (int x = 16; x < 84; x += 4)
+        EXPECT_EQ(bar->Picture().pixelColor(x, 8), VornTypes_GetSysColor(0)) << x;
 }
 
 } // namespace

@@ -111,7 +111,8 @@ TEST_F(Bars, ItemsAreAlignedAcrossTheBar) {
         int justify;
         int top;
     };
-    const t_Case cases[] = {{"start", VBJ_AlignStart, 0}, {"centred", VBJ_AlignCenter, 7}, {"end", VBJ_AlignEnd, 15}};
+    const t_Case cases[] = {
+        {"start", VBJ_AlignStart, 0}, {"centred", VBJ_AlignCenter, 7}, {"end", VBJ_AlignEnd, 15}};
     ItemWindow* const item = MakeItem(QRect(0, 0, 20, 10));
     for (const t_Case& c : cases) {
         bar->SetJustify(0, c.justify);
@@ -147,7 +148,8 @@ TEST_F(Bars, AddItemLaysOutAVisibleWindowAtOnce) {
 TEST_F(Bars, ABatchOfAdditionsGivesOneLayoutAndNoMessage) {
     EventRecorder recorder(bar);
     bar->BeginItemsUpdate();
-    for (int i = 0; i < 3; ++i) MakeItem(QRect(0, 0, 20, 25));
+    for (int i = 0; i < 3; ++i)
+        MakeItem(QRect(0, 0, 20, 25));
     EXPECT_EQ(QueuedRealigns(bar), 0);
     EXPECT_EQ(recorder.Count(VBarE_UpdateItems), 0);
     bar->EndItemsUpdate();
@@ -250,6 +252,22 @@ TEST_F(Bars, RealignMessagesReplaceEachOtherButNotPaints) {
     EXPECT_FALSE(s_VBRealignMessage::Post(nullptr));
     EXPECT_EQ(s_VBRealignMessage::Send(nullptr), -1);
     EXPECT_EQ(s_VBRealignMessage::Send(bar), 0);
+}
+
+TEST_F(Bars, AnItemTakenAwayWhileTheBarEndsNoLongerCallsIt) {
+    ItemWindow* const item = MakeItem(QRect(0, 0, 20, 25));
+    static ItemWindow* rescued = nullptr;
+    static VornWindow* newParent = nullptr;
+    rescued = item;
+    newParent = top.get();
+    auto rescue = [](void*, void*, int, void*) { rescued->SetParent(newParent); };
+    bar->Events()->AddStaticEvent(nullptr, rescue, VWE_Destroy);
+    const int listenersBefore = item->Events()->Count();
+    bar->Free();
+    ASSERT_EQ(item->Parent(), top.get());
+    EXPECT_EQ(item->Events()->Count(), listenersBefore - 1);
+    item->SetVisible(false); // would reach the freed bar through a forgotten subscription
+    item->SetWidth(40);
 }
 
 } // namespace

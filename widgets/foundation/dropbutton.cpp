@@ -122,7 +122,8 @@ void DropButton::GetClientByPixmapSize(int& w, int& h) {
     const QSize content = ButtonContentSize(caption, w, h, i_pixmapAlign);
     w = content.width() + 7;
     h = content.height() + 7;
-    const int e = GetArrowMetric(content.width(), content.height(), i_arrowAlign, false) + (i_single ? 0 : 2) + 3;
+    const int e =
+        GetArrowMetric(content.width(), content.height(), i_arrowAlign, false) + (i_single ? 0 : 2) + 3;
     if (i_arrowAlign == 1 || i_arrowAlign == 2) {
         w += e;
     } else if (i_arrowAlign == 3 || i_arrowAlign == 4) {
@@ -251,20 +252,32 @@ QPoint DropButton::MenuPosition(QSize menu) {
     const bool wantAbove = d & VBA_Top, wantBelow = d & VBA_Bottom;
     if (wantLeft || wantRight) {
         // Beside the button on the side asked for (right first), else below or above it.
-        if (wantRight && room.right) x = gx + bw;
-        else if (wantRight && room.left) x = gx - mw;
-        else if (wantLeft && room.left) x = gx - mw;
-        else if (wantLeft && room.right) x = gx + bw;
-        else if (room.below) y = gy + bh;
-        else if (room.above) y = gy - mh;
+        if (wantRight && room.right)
+            x = gx + bw;
+        else if (wantRight && room.left)
+            x = gx - mw;
+        else if (wantLeft && room.left)
+            x = gx - mw;
+        else if (wantLeft && room.right)
+            x = gx + bw;
+        else if (room.below)
+            y = gy + bh;
+        else if (room.above)
+            y = gy - mh;
     } else if (wantAbove || wantBelow) {
         // Below or above as asked (below first), else beside the button.
-        if (wantBelow && room.below) y = gy + bh;
-        else if (wantBelow && room.above) y = gy - mh;
-        else if (wantAbove && room.above) y = gy - mh;
-        else if (wantAbove && room.below) y = gy + bh;
-        else if (room.right) x = gx + bw;
-        else if (room.left) x = gx - mw;
+        if (wantBelow && room.below)
+            y = gy + bh;
+        else if (wantBelow && room.above)
+            y = gy - mh;
+        else if (wantAbove && room.above)
+            y = gy - mh;
+        else if (wantAbove && room.below)
+            y = gy + bh;
+        else if (room.right)
+            x = gx + bw;
+        else if (room.left)
+            x = gx - mw;
     }
     // Kept on the desktop, its top-left corner first.
     return {std::max(std::min(x, dw - mw), 0), std::max(std::min(y, dh - mh), 0)};

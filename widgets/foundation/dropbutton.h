@@ -11,8 +11,8 @@ class SQ_PopupMenu;
 
 /// Event codes of a DropButton, after those of VornWindow.
 enum : int {
-    DBE_StartMenuExec = 257,  ///< the menu is about to open (listeners may set or fill it); no parameter
-    DBE_EndMenuExec = 258,    ///< the menu closed; parameter: the result as an integer
+    DBE_StartMenuExec = 257,    ///< the menu is about to open (listeners may set or fill it); no parameter
+    DBE_EndMenuExec = 258,      ///< the menu closed; parameter: the result as an integer
     DBE_GetOptimalPixmap = 259, ///< parameter: t_GetOptimalPixmap*
 };
 
@@ -96,7 +96,8 @@ protected:
     /// 0 outside the client area, 1 on the main part, 2 on the arrow part.
     int TestPoint(int x, int y);
     /// The outline of a button with a corner arrow part (aligns 5 to 8).
-    void DrawTriangleFrame(QPainter* p, int x, int y, int w, int h, int align, bool mainSunken, bool arrowSunken);
+    void DrawTriangleFrame(QPainter* p, int x, int y, int w, int h, int align, bool mainSunken,
+                           bool arrowSunken);
 
 private:
     /// Paints at once once the button has been painted; before that, the paint event of its showing

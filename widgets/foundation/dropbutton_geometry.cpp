@@ -44,14 +44,16 @@ bool LightSide(QPoint a, QPoint b) {
 
 int DropButton::GetArrowMetricBySize(int size, bool corner) {
     int i = 0;
-    while (i < ArrowTableSize - 1 && arrowSizes[i] < size) ++i;
+    while (i < ArrowTableSize - 1 && arrowSizes[i] < size)
+        ++i;
     return Metrics(corner)[i];
 }
 
 int DropButton::GetArrowMetricByFullSize(int size, bool corner) {
     const int* const metrics = Metrics(corner);
     int i = 0;
-    while (i < ArrowTableSize - 1 && arrowSizes[i] + metrics[i] < size) ++i;
+    while (i < ArrowTableSize - 1 && arrowSizes[i] + metrics[i] < size)
+        ++i;
     return metrics[i];
 }
 
@@ -128,14 +130,30 @@ int DropButton::TestPoint(int x, int y) {
     const int e = g + (a + 3) / 2;
     bool arrow = false;
     switch (i_arrowAlign) {
-    case 1: arrow = x < g; break;
-    case 2: arrow = x >= cw - g; break;
-    case 3: arrow = y < g; break;
-    case 4: arrow = y >= ch - g; break;
-    case 5: arrow = x < e - y; break;
-    case 6: arrow = cw - x < e - y; break;
-    case 7: arrow = x < e + y - ch; break;
-    default: arrow = cw - x < e + y - ch; break;
+    case 1:
+        arrow = x < g;
+        break;
+    case 2:
+        arrow = x >= cw - g;
+        break;
+    case 3:
+        arrow = y < g;
+        break;
+    case 4:
+        arrow = y >= ch - g;
+        break;
+    case 5:
+        arrow = x < e - y;
+        break;
+    case 6:
+        arrow = cw - x < e - y;
+        break;
+    case 7:
+        arrow = x < e + y - ch;
+        break;
+    default:
+        arrow = cw - x < e + y - ch;
+        break;
     }
     return arrow ? 2 : 1;
 }
@@ -156,14 +174,30 @@ void DropButton::DrawArrow(QPainter* p, int x, int y, int w, int h, int type) {
     const int midY = top + (height - 1) / 2;
     QPolygon shape;
     switch (type) {
-    case 1: shape << QPoint(right, top) << QPoint(right, bottom) << QPoint(left, midY); break;
-    case 2: shape << QPoint(left, top) << QPoint(left, bottom) << QPoint(right, midY); break;
-    case 3: shape << QPoint(left, bottom) << QPoint(right, bottom) << QPoint(midX, top); break;
-    case 4: shape << QPoint(left, top) << QPoint(right, top) << QPoint(midX, bottom); break;
-    case 5: shape << QPoint(left, top) << QPoint(right, top) << QPoint(left, bottom); break;
-    case 6: shape << QPoint(left, top) << QPoint(right, top) << QPoint(right, bottom); break;
-    case 7: shape << QPoint(left, top) << QPoint(left, bottom) << QPoint(right, bottom); break;
-    default: shape << QPoint(right, top) << QPoint(right, bottom) << QPoint(left, bottom); break;
+    case 1:
+        shape << QPoint(right, top) << QPoint(right, bottom) << QPoint(left, midY);
+        break;
+    case 2:
+        shape << QPoint(left, top) << QPoint(left, bottom) << QPoint(right, midY);
+        break;
+    case 3:
+        shape << QPoint(left, bottom) << QPoint(right, bottom) << QPoint(midX, top);
+        break;
+    case 4:
+        shape << QPoint(left, top) << QPoint(right, top) << QPoint(midX, bottom);
+        break;
+    case 5:
+        shape << QPoint(left, top) << QPoint(right, top) << QPoint(left, bottom);
+        break;
+    case 6:
+        shape << QPoint(left, top) << QPoint(right, top) << QPoint(right, bottom);
+        break;
+    case 7:
+        shape << QPoint(left, top) << QPoint(left, bottom) << QPoint(right, bottom);
+        break;
+    default:
+        shape << QPoint(right, top) << QPoint(right, bottom) << QPoint(left, bottom);
+        break;
     }
     p->drawPolygon(shape);
 }

@@ -20,7 +20,8 @@ QRect Inset(const QRect& r, int left, int top, int right, int bottom) {
 void ArrowIn(QPainter* p, const QRect& arrow, int shift, int type, const QColor& color) {
     p->setPen(color);
     p->setBrush(color);
-    DropButton::DrawArrow(p, arrow.left() + shift, arrow.top() + shift, arrow.width() - 3, arrow.height() - 3, type);
+    DropButton::DrawArrow(p, arrow.left() + shift, arrow.top() + shift, arrow.width() - 3, arrow.height() - 3,
+                          type);
 }
 
 } // namespace
@@ -30,7 +31,8 @@ void DropButton::PaintFocus(QPainter* p, const QRect& main) {
     ButtonFocusRect(p, Inset(main, 2, 2, -2, -2));
 }
 
-void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image) {
+void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const QColor& text,
+                          const QPixmap& image) {
     QRect main, arrow;
     GetButtonRects(main, arrow);
     const bool split = i_arrowAlign >= 1 && i_arrowAlign <= 4;
@@ -46,8 +48,8 @@ void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const Q
     }
     const int m = i_mainPressed && MouseIn() ? 2 : 1;
     p->setPen(text);
-    VornButton::DrawTextWithPixmap(p, Caption(), image, Inset(main, m, m, m - 3, m - 3), i_textAlign, i_pixmapAlign,
-                                   false);
+    VornButton::DrawTextWithPixmap(p, Caption(), image, Inset(main, m, m, m - 3, m - 3), i_textAlign,
+                                   i_pixmapAlign, false);
     PaintFocus(p, main);
     ArrowIn(p, arrow, i_arrowPressed ? 2 : 1, i_arrowType, text);
     if (split) return;
@@ -57,7 +59,8 @@ void DropButton::PaintHot(QPainter* p, int w, int h, const QColor& back, const Q
         VornButton::Draw3DFrame(p, 0, 0, w, h, mainSunken);
 }
 
-void DropButton::PaintPlain(QPainter* p, int w, int h, const QColor& back, const QColor& text, const QPixmap& image) {
+void DropButton::PaintPlain(QPainter* p, int w, int h, const QColor& back, const QColor& text,
+                            const QPixmap& image) {
     QRect main, arrow;
     GetButtonRects(main, arrow);
     const bool enabled = IsEnabled();

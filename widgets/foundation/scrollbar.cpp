@@ -144,13 +144,26 @@ void ScrollBar::Scroll(int code) {
     DoScroll(code);
     std::int64_t target = i_position;
     switch (code) {
-    case SBS_First: target = i_minValue; break;
-    case SBS_Last: target = i_maxValue; break;
-    case SBS_LineBack: target -= i_lineStep; break;
-    case SBS_LineForward: target += i_lineStep; break;
-    case SBS_PageBack: target -= i_pageStep; break;
-    case SBS_PageForward: target += i_pageStep; break;
-    default: return;
+    case SBS_First:
+        target = i_minValue;
+        break;
+    case SBS_Last:
+        target = i_maxValue;
+        break;
+    case SBS_LineBack:
+        target -= i_lineStep;
+        break;
+    case SBS_LineForward:
+        target += i_lineStep;
+        break;
+    case SBS_PageBack:
+        target -= i_pageStep;
+        break;
+    case SBS_PageForward:
+        target += i_pageStep;
+        break;
+    default:
+        return;
     }
     SetPosition(ClampTo(target, i_minValue, i_maxValue));
 }

@@ -8,7 +8,8 @@ namespace {
 enum : int { RepeatInterval = 100 };
 
 bool IsStepPart(int part) {
-    return part == SBP_FirstArrow || part == SBP_SecondArrow || part == SBP_PageBefore || part == SBP_PageAfter;
+    return part == SBP_FirstArrow || part == SBP_SecondArrow || part == SBP_PageBefore ||
+           part == SBP_PageAfter;
 }
 
 bool IsSplitPart(int part) {
@@ -18,10 +19,14 @@ bool IsSplitPart(int part) {
 // The scroll code a pressed part repeats.
 int StepCode(int part) {
     switch (part) {
-    case SBP_FirstArrow: return SBS_LineBack;
-    case SBP_SecondArrow: return SBS_LineForward;
-    case SBP_PageBefore: return SBS_PageBack;
-    default: return SBS_PageForward;
+    case SBP_FirstArrow:
+        return SBS_LineBack;
+    case SBP_SecondArrow:
+        return SBS_LineForward;
+    case SBP_PageBefore:
+        return SBS_PageBack;
+    default:
+        return SBS_PageForward;
     }
 }
 

@@ -73,7 +73,8 @@ void ScrollBar::Paint(QPainter* painter) {
         VornButton::DrawButtonFrame(p, thumb.x(), thumb.y(), thumb.width(), thumb.height(), false);
         if (Focused() && h > 8) ButtonFocusRect(p, Oriented(t + 4, 4, h - 8, B - 8));
         p->fillRect(Oriented(e, 0, t - e, B), i_pressedPart == SBP_PageBefore ? QColor(Qt::black) : track);
-        p->fillRect(Oriented(t + h, 0, S + L - g - t - h, B), i_pressedPart == SBP_PageAfter ? QColor(Qt::black) : track);
+        p->fillRect(Oriented(t + h, 0, S + L - g - t - h, B),
+                    i_pressedPart == SBP_PageAfter ? QColor(Qt::black) : track);
     }
     p->setPen(arrow);
     p->setBrush(face);
@@ -81,7 +82,8 @@ void ScrollBar::Paint(QPainter* painter) {
     const int first = i_horizontal ? 1 : 3;
     const QRect before = Oriented(S, 0, g, B);
     const QRect after = Oriented(S + L - g, 0, g, B);
-    DrawButton(p, before.x(), before.y(), before.width(), before.height(), first + d, i_pressedPart == SBP_FirstArrow);
+    DrawButton(p, before.x(), before.y(), before.width(), before.height(), first + d,
+               i_pressedPart == SBP_FirstArrow);
     DrawButton(p, after.x(), after.y(), after.width(), after.height(), first + 1 + d,
                i_pressedPart == SBP_SecondArrow);
     if (i_ltSplit) {

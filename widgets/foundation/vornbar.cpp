@@ -26,6 +26,10 @@ void VornBar::DoCreation(void* data) {
 
 void VornBar::Destroy() {
     DoDestroy();
+    // An item that a listener took elsewhere outlives the bar: it must not call the bar any more.
+    for (const t_Item& item : i_items)
+        if (item.Window && !item.Window->Destroying() && item.Window->Events())
+            item.Window->Events()->RemoveStaticEvent(this, &VornBar::ItemEvent);
     // Freeing the children no longer touches the items: the bar is Destroying by now.
     i_items.clear();
     VornWindow::Destroy();
@@ -55,7 +59,8 @@ void VornBar::DoRemoveWindow(VornWindow* child) {
     const int index = FindItem(child);
     if (!Destroying() && index >= 0) {
         i_items.erase(i_items.begin() + index);
-        if (!child->Destroying() && child->Events()) child->Events()->RemoveStaticEvent(this, &VornBar::ItemEvent);
+        if (!child->Destroying() && child->Events())
+            child->Events()->RemoveStaticEvent(this, &VornBar::ItemEvent);
         if (child->Visible()) RequestLayout();
     }
     VornWindow::DoRemoveWindow(child);

@@ -13,8 +13,8 @@ enum : int {
 /// Justify bits of an item: the low four bits align it across the bar; the flags take its size along
 /// or across the bar from the window's optimal size.
 enum : int {
-    VBJ_AlignStart = 0,   ///< left or top
-    VBJ_AlignEnd = 1,     ///< right or bottom
+    VBJ_AlignStart = 0, ///< left or top
+    VBJ_AlignEnd = 1,   ///< right or bottom
     VBJ_AlignCenter = 2,
     VBJ_AlignMask = 15,
     VBJ_AutoAlong = 16,

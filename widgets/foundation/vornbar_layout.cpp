@@ -103,7 +103,8 @@ void VornBar::RealignItems() {
     int free = along - fixedTotal - autoTotal;
     Grow(free, stretchable, across);
     int position = 0;
-    for (t_Item& item : i_items) PlaceItem(item, position, across);
+    for (t_Item& item : i_items)
+        PlaceItem(item, position, across);
     i_realigning = false;
 }
 

@@ -105,7 +105,8 @@ void VornButton::ClearGroup() {
     if (i_groupIndex <= 0 || !parent) return;
     for (int i = parent->ChildCount() - 1; i >= 0; --i) {
         auto* const other = qobject_cast<VornButton*>(parent->Child(i));
-        if (other && other != this && other->i_down && other->i_checkButton && other->i_groupIndex == i_groupIndex)
+        if (other && other != this && other->i_down && other->i_checkButton &&
+            other->i_groupIndex == i_groupIndex)
             other->SetDown(false);
     }
 }

@@ -92,8 +92,8 @@ public:
     static void DrawButtonFrame(QPainter* p, int x, int y, int w, int h, bool sunken);
     /// Lays out an image and a one-line caption in `r` (inclusive corners) with the painter's font and
     /// pen. What does not fit is cut: the caption at its end, the image evenly on both sides.
-    static void DrawTextWithPixmap(QPainter* p, const std::string& text, const QPixmap& pixmap, const QRect& r,
-                                   int textAlign, int pixmapAlign, bool disabled);
+    static void DrawTextWithPixmap(QPainter* p, const std::string& text, const QPixmap& pixmap,
+                                   const QRect& r, int textAlign, int pixmapAlign, bool disabled);
 
 private:
     /// Paints at once once the button has been painted; before that, the paint event of its showing

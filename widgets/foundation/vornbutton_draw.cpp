@@ -167,16 +167,18 @@ void VornButton::DrawButtonFrame(QPainter* p, int x, int y, int w, int h, bool s
     const QPen pen = p->pen();
     if (sunken) {
         Relief(p, x, y, w, h, VornTypes_GetSysColor(Shadow), VornTypes_GetSysColor(Highlight));
-        Relief(p, x + 1, y + 1, w - 2, h - 2, VornTypes_GetSysColor(DarkShadow), VornTypes_GetSysColor(Light));
+        Relief(p, x + 1, y + 1, w - 2, h - 2, VornTypes_GetSysColor(DarkShadow),
+               VornTypes_GetSysColor(Light));
     } else {
         Relief(p, x, y, w, h, VornTypes_GetSysColor(Light), VornTypes_GetSysColor(DarkShadow));
-        Relief(p, x + 1, y + 1, w - 2, h - 2, VornTypes_GetSysColor(Highlight), VornTypes_GetSysColor(Shadow));
+        Relief(p, x + 1, y + 1, w - 2, h - 2, VornTypes_GetSysColor(Highlight),
+               VornTypes_GetSysColor(Shadow));
     }
     p->setPen(pen);
 }
 
-void VornButton::DrawTextWithPixmap(QPainter* p, const std::string& text, const QPixmap& pixmap, const QRect& r,
-                                    int textAlign, int pixmapAlign, bool disabled) {
+void VornButton::DrawTextWithPixmap(QPainter* p, const std::string& text, const QPixmap& pixmap,
+                                    const QRect& r, int textAlign, int pixmapAlign, bool disabled) {
     if (!p) return;
     t_Layout l;
     l.ta = textAlign;
