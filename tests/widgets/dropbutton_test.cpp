@@ -212,6 +212,9 @@ TEST_F(DropButtons, TheMenuOpensWhereTheScreenHasRoom) {
          QPoint(0, -m.height())},
         {"right as asked", QPoint(100, 100), VBA_Right, QPoint(bw, 0)},
         {"left as asked", QPoint(300, 100), VBA_Left, QPoint(-m.width(), 0)},
+        {"right without room on the left", QPoint(5, 100), VBA_Left, QPoint(bw, 0)},
+        {"left without room on the right", QPoint(screen.width() - bw - 5, 100), VBA_Right,
+         QPoint(-m.width(), 0)},
         {"corner without a side", QPoint(100, 100), 0, QPoint(0, 0)},
     };
     ProbeDropButton* const b = MakeDrop();

@@ -18,10 +18,31 @@ namespace {
 
 enum : int { KeySpace = 0x20, KeyReturn = 0x0D, KeyArrowDown = 0x28, KeyF4 = 0x73 };
 
-// Which sides of the button have room for the menu.
-struct t_Room {
+// The button and the menu on the screen, and which sides of the button have room for the menu.
+struct t_MenuPlace {
+    int gx, gy, bw, bh, mw, mh;
     bool left, right, above, below;
 };
+
+// Beside the button on the side asked for (right first), else below or above it.
+QPoint Beside(const t_MenuPlace& m, bool wantLeft, bool wantRight) {
+    if (wantRight && m.right) return {m.gx + m.bw, m.gy};
+    if (m.left && (wantRight || wantLeft)) return {m.gx - m.mw, m.gy};
+    if (wantLeft && m.right) return {m.gx + m.bw, m.gy};
+    if (m.below) return {m.gx, m.gy + m.bh};
+    if (m.above) return {m.gx, m.gy - m.mh};
+    return {m.gx, m.gy};
+}
+
+// Below or above as asked (below first), else beside the button.
+QPoint AboveOrBelow(const t_MenuPlace& m, bool wantAbove, bool wantBelow) {
+    if (wantBelow && m.below) return {m.gx, m.gy + m.bh};
+    if (m.above && (wantBelow || wantAbove)) return {m.gx, m.gy - m.mh};
+    if (wantAbove && m.below) return {m.gx, m.gy + m.bh};
+    if (m.right) return {m.gx + m.bw, m.gy};
+    if (m.left) return {m.gx - m.mw, m.gy};
+    return {m.gx, m.gy};
+}
 
 } // namespace
 
@@ -234,53 +255,24 @@ void DropButton::KeyDown(t_KeyMsg& msg) {
 }
 
 QPoint DropButton::MenuPosition(QSize menu) {
-    const int mw = menu.width();
-    const int mh = menu.height();
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const int gx = origin.x();
-    const int gy = origin.y();
-    const int bw = Rect().width();
-    const int bh = Rect().height();
     const QScreen* const screen = QGuiApplication::primaryScreen();
     const int dw = screen ? screen->geometry().width() : 65536;
     const int dh = screen ? screen->geometry().height() : 65536;
-    const t_Room room{gx >= mw && dh >= mh, dw - bw - gx >= mw && dh >= mh, dw >= mw && gy >= mh,
-                      dw >= mw && dh - gy - bh >= mh};
-    int x = gx, y = gy;
+    t_MenuPlace m{origin.x(),    origin.y(), Rect().width(), Rect().height(), menu.width(),
+                  menu.height(), false,      false,          false,           false};
+    m.left = m.gx >= m.mw && dh >= m.mh;
+    m.right = dw - m.bw - m.gx >= m.mw && dh >= m.mh;
+    m.above = dw >= m.mw && m.gy >= m.mh;
+    m.below = dw >= m.mw && dh - m.gy - m.bh >= m.mh;
     const int d = i_dropDirect;
-    const bool wantLeft = d & VBA_Left, wantRight = d & VBA_Right;
-    const bool wantAbove = d & VBA_Top, wantBelow = d & VBA_Bottom;
-    if (wantLeft || wantRight) {
-        // Beside the button on the side asked for (right first), else below or above it.
-        if (wantRight && room.right)
-            x = gx + bw;
-        else if (wantRight && room.left)
-            x = gx - mw;
-        else if (wantLeft && room.left)
-            x = gx - mw;
-        else if (wantLeft && room.right)
-            x = gx + bw;
-        else if (room.below)
-            y = gy + bh;
-        else if (room.above)
-            y = gy - mh;
-    } else if (wantAbove || wantBelow) {
-        // Below or above as asked (below first), else beside the button.
-        if (wantBelow && room.below)
-            y = gy + bh;
-        else if (wantBelow && room.above)
-            y = gy - mh;
-        else if (wantAbove && room.above)
-            y = gy - mh;
-        else if (wantAbove && room.below)
-            y = gy + bh;
-        else if (room.right)
-            x = gx + bw;
-        else if (room.left)
-            x = gx - mw;
-    }
+    QPoint at(m.gx, m.gy);
+    if (d & (VBA_Left | VBA_Right))
+        at = Beside(m, d & VBA_Left, d & VBA_Right);
+    else if (d & (VBA_Top | VBA_Bottom))
+        at = AboveOrBelow(m, d & VBA_Top, d & VBA_Bottom);
     // Kept on the desktop, its top-left corner first.
-    return {std::max(std::min(x, dw - mw), 0), std::max(std::min(y, dh - mh), 0)};
+    return {std::max(std::min(at.x(), dw - m.mw), 0), std::max(std::min(at.y(), dh - m.mh), 0)};
 }
 
 int DropButton::StartDropDown() {
