@@ -74,14 +74,14 @@ QSize ButtonContentSize(QSize caption, int pw, int ph, int pixmapAlign) {
     return QSize(tw + 1, th + 1);
 }
 
-QPixmap ButtonPaintPixmap(const QPixmap* source, int pw, int ph) {
+QPixmap ButtonPaintPixmap(const QPixmap* source, int pw, int ph, bool enabled) {
     if (!source || source->width() <= 0 || source->height() <= 0) return QPixmap();
     if (pw < 0) pw = source->width();
     if (ph < 0) ph = source->height();
-    if (pw == source->width() && ph == source->height()) return *source;
-    QPixmap scaled = *source;
-    SQTypes_ResamplePixmap(scaled, pw, ph);
-    return scaled;
+    QPixmap image = *source;
+    if (pw != source->width() || ph != source->height()) SQTypes_ResamplePixmap(image, pw, ph);
+    if (!enabled && !image.isNull()) image = VornTypes_CreateDisablePixmap(image);
+    return image;
 }
 
 void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h) {

@@ -2,7 +2,6 @@
 #include <VornType/dropbutton.h>
 
 #include "buttonface_p.h"
-#include <VornType/sqtypes_pixmap.h>
 #include <VornType/vornbutton.h>
 #include <VornType/vorntypes_syscolor.h>
 
@@ -10,7 +9,7 @@
 
 namespace {
 
-enum : int { ButtonFace = 15, GreyText = 17, ButtonText = 18, Highlight = 20 };
+enum : int { GreyText = 17, Highlight = 20 };
 
 // Corners of a rectangle given as (x, y, width, height): right = x + width - 1.
 QRect Inset(const QRect& r, int left, int top, int right, int bottom) {
@@ -89,36 +88,15 @@ void DropButton::PaintPlain(QPainter* p, int w, int h, const QColor& back, const
 
 void DropButton::Paint(QPainter* painter) {
     i_painted = true;
-    if (CustomPaint() || !painter) {
-        VornWindow::Paint(painter);
-        return;
+    if (!CustomPaint() && painter) {
+        const bool hot = i_mainPressed || i_arrowPressed || i_menuRunning || MouseIn();
+        ButtonPaintBuffered(this, painter, [this, hot](QPainter* p, int w, int h, const t_ButtonFace& face) {
+            if (!i_single && IsEnabled() && hot)
+                PaintHot(p, w, h, face.back, face.text, face.image);
+            else
+                PaintPlain(p, w, h, face.back, face.text, face.image);
+        });
     }
-    const QColor back = Color().isValid() ? Color() : VornTypes_GetSysColor(ButtonFace);
-    const QColor text = TextColor().isValid() ? TextColor() : VornTypes_GetSysColor(ButtonText);
-    const int w = ClientWidth();
-    const int h = ClientHeight();
-    t_ButtonBuffer buffer(w, h);
-    if (!buffer.Image()) {
-        VornWindow::Paint(painter);
-        return;
-    }
-    QPixmap image;
-    if (i_pixmapAlign & ButtonAlignMask) {
-        int pw = -1, ph = -1;
-        const QPixmap* const optimal = GetOptimalPixmap(w, h, pw, ph);
-        image = ButtonPaintPixmap(optimal, pw, ph);
-    }
-    const bool enabled = IsEnabled();
-    if (!enabled && !image.isNull()) image = VornTypes_CreateDisablePixmap(image);
-    const bool hot = i_mainPressed || i_arrowPressed || i_menuRunning || MouseIn();
-    {
-        QPainter p(buffer.Image());
-        p.setFont(Font());
-        if (!i_single && enabled && hot)
-            PaintHot(&p, w, h, back, text, image);
-        else
-            PaintPlain(&p, w, h, back, text, image);
-    }
-    ButtonCopyBuffer(painter, *buffer.Image(), w, h);
+    // Listeners draw on top.
     VornWindow::Paint(painter);
 }

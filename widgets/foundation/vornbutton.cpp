@@ -4,7 +4,6 @@
 #include <Ondrel/s_eventlist.h>
 #include <Ondrel/t_sobjectmetatype.h>
 #include <VornType/dropbutton.h>
-#include <VornType/sqtypes_pixmap.h>
 #include <VornType/vorntypes_syscolor.h>
 
 #include <QPainter>
@@ -12,7 +11,7 @@
 VORNTYPES_DEFINE_WINDOW_METATYPE(VornButton, VornWindow)
 
 namespace {
-enum : int { ToggledFace = 5, ButtonFace = 15, ButtonText = 18 };
+enum : int { ToggledFace = 5 };
 enum : int { KeySpace = 0x20, KeyReturn = 0x0D };
 } // namespace
 
@@ -241,45 +240,30 @@ void VornButton::PaintFace(QPainter* p, int w, int h, QColor back, int& offset) 
     }
 }
 
+void VornButton::PaintContent(QPainter* p, int w, int h, const QColor& back, const QColor& text,
+                              const QPixmap& image) {
+    const bool enabled = IsEnabled();
+    int offset = 0;
+    if (i_flat)
+        PaintFlatFace(p, w, h, back, offset);
+    else
+        PaintFace(p, w, h, back, offset);
+    p->setPen(text);
+    const QRect content(QPoint(offset + 1, offset + 1), QPoint(offset + w - 3, offset + h - 3));
+    DrawTextWithPixmap(p, Caption(), image, content, i_textAlign, i_pixmapAlign, !enabled);
+    if (enabled && Focused()) {
+        const int inset = i_flat ? 2 : 4;
+        ButtonFocusRect(p, QRect(QPoint(inset, inset), QPoint(w - 1 - inset, h - 1 - inset)));
+    }
+}
+
 void VornButton::Paint(QPainter* painter) {
     i_painted = true;
-    if (CustomPaint() || !painter) {
-        VornWindow::Paint(painter);
-        return;
+    if (!CustomPaint() && painter) {
+        ButtonPaintBuffered(this, painter, [this](QPainter* p, int w, int h, const t_ButtonFace& face) {
+            PaintContent(p, w, h, face.back, face.text, face.image);
+        });
     }
-    const QColor back = Color().isValid() ? Color() : VornTypes_GetSysColor(ButtonFace);
-    const QColor text = TextColor().isValid() ? TextColor() : VornTypes_GetSysColor(ButtonText);
-    const int w = ClientWidth();
-    const int h = ClientHeight();
-    t_ButtonBuffer buffer(w, h);
-    if (!buffer.Image()) {
-        VornWindow::Paint(painter);
-        return;
-    }
-    QPixmap image;
-    if (i_pixmapAlign & ButtonAlignMask) {
-        int pw = -1, ph = -1;
-        const QPixmap* const optimal = GetOptimalPixmap(w, h, pw, ph);
-        image = ButtonPaintPixmap(optimal, pw, ph);
-    }
-    const bool enabled = IsEnabled();
-    if (!enabled && !image.isNull()) image = VornTypes_CreateDisablePixmap(image);
-    {
-        QPainter p(buffer.Image());
-        p.setFont(Font());
-        int offset = 0;
-        if (i_flat)
-            PaintFlatFace(&p, w, h, back, offset);
-        else
-            PaintFace(&p, w, h, back, offset);
-        p.setPen(text);
-        const QRect content(QPoint(offset + 1, offset + 1), QPoint(offset + w - 3, offset + h - 3));
-        DrawTextWithPixmap(&p, Caption(), image, content, i_textAlign, i_pixmapAlign, !enabled);
-        if (enabled && Focused()) {
-            const int inset = i_flat ? 2 : 4;
-            ButtonFocusRect(&p, QRect(QPoint(inset, inset), QPoint(w - 1 - inset, h - 1 - inset)));
-        }
-    }
-    ButtonCopyBuffer(painter, *buffer.Image(), w, h);
+    // Listeners draw on top.
     VornWindow::Paint(painter);
 }

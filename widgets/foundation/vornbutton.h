@@ -103,6 +103,8 @@ private:
     }
     void ClearGroup();
     void PaintFace(QPainter* painter, int w, int h, QColor back, int& offset);
+    void PaintContent(QPainter* p, int w, int h, const QColor& back, const QColor& text,
+                      const QPixmap& image);
     void PaintFlatFace(QPainter* painter, int w, int h, QColor back, int& offset);
 
     bool i_painted = false; // the first paint has run
