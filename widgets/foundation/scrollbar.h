@@ -140,6 +140,10 @@ private:
     int DragValue(const t_MouseMsg& msg, int part);
     int AlongCursor();
     void SetSplitCursor(bool split);
+    void PaintTrack(QPainter* p, const t_ScrollMetrics& m, const QColor& track, const QColor& face);
+    void PaintArrows(QPainter* p, const t_ScrollMetrics& m, const QColor& arrow, const QColor& face);
+    void PaintSplitBoxes(QPainter* p, const t_ScrollMetrics& m, const QColor& face);
+    static void PaintRaised(QPainter* p, const QRect& r);
     /// A rectangle given along (a) and across (b) the axis, in client coordinates.
     QRect Oriented(int a, int b, int along, int across) const;
 

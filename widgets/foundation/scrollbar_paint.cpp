@@ -48,54 +48,67 @@ void ScrollBar::DrawButton(QPainter* p, int x, int y, int w, int h, int type, bo
     p->setBrush(face);
 }
 
-void ScrollBar::Paint(QPainter* painter) {
-    if (CustomPaint() || !painter) {
-        VornWindow::Paint(painter);
-        return;
-    }
-    const QColor track = Color().isValid() ? Color() : VornTypes_GetSysColor(TrackColor);
-    const QColor arrow = TextColor().isValid() ? TextColor() : VornTypes_GetSysColor(ButtonText);
-    const QColor face = i_buttonColor.isValid() ? i_buttonColor : VornTypes_GetSysColor(ButtonFace);
-    const bool enabled = IsEnabled();
-    t_ScrollMetrics m;
-    GetScrollMetrics(m);
+void ScrollBar::PaintTrack(QPainter* p, const t_ScrollMetrics& m, const QColor& track, const QColor& face) {
     const int S = m.Start, L = m.Length, B = m.Breadth, g = m.ButtonSize;
-    const int h = enabled ? m.TumbSize : 0;
+    // A disabled bar shows no thumb.
+    const int h = IsEnabled() ? m.TumbSize : 0;
     const int t = S + m.TumbStart;
     const int e = S + g;
-    QPainter* const p = painter;
-    p->save();
     if (h <= 0) {
         p->fillRect(Oriented(e, 0, L - 2 * g, B), track);
-    } else {
-        p->fillRect(Oriented(t + 2, 2, h - 4, B - 4), face);
-        const QRect thumb = Oriented(t, 0, h, B);
-        VornButton::DrawButtonFrame(p, thumb.x(), thumb.y(), thumb.width(), thumb.height(), false);
-        if (Focused() && h > 8) ButtonFocusRect(p, Oriented(t + 4, 4, h - 8, B - 8));
-        p->fillRect(Oriented(e, 0, t - e, B), i_pressedPart == SBP_PageBefore ? QColor(Qt::black) : track);
-        p->fillRect(Oriented(t + h, 0, S + L - g - t - h, B),
-                    i_pressedPart == SBP_PageAfter ? QColor(Qt::black) : track);
+        return;
     }
+    p->fillRect(Oriented(t + 2, 2, h - 4, B - 4), face);
+    PaintRaised(p, Oriented(t, 0, h, B));
+    if (Focused() && h > 8) ButtonFocusRect(p, Oriented(t + 4, 4, h - 8, B - 8));
+    const QColor black(Qt::black);
+    p->fillRect(Oriented(e, 0, t - e, B), i_pressedPart == SBP_PageBefore ? black : track);
+    p->fillRect(Oriented(t + h, 0, S + L - g - t - h, B), i_pressedPart == SBP_PageAfter ? black : track);
+}
+
+void ScrollBar::PaintArrows(QPainter* p, const t_ScrollMetrics& m, const QColor& arrow, const QColor& face) {
     p->setPen(arrow);
     p->setBrush(face);
-    const int d = enabled ? 0 : DisabledArrow;
+    const int d = IsEnabled() ? 0 : DisabledArrow;
     const int first = i_horizontal ? 1 : 3;
-    const QRect before = Oriented(S, 0, g, B);
-    const QRect after = Oriented(S + L - g, 0, g, B);
+    const QRect before = Oriented(m.Start, 0, m.ButtonSize, m.Breadth);
+    const QRect after = Oriented(m.Start + m.Length - m.ButtonSize, 0, m.ButtonSize, m.Breadth);
     DrawButton(p, before.x(), before.y(), before.width(), before.height(), first + d,
                i_pressedPart == SBP_FirstArrow);
     DrawButton(p, after.x(), after.y(), after.width(), after.height(), first + 1 + d,
                i_pressedPart == SBP_SecondArrow);
+}
+
+void ScrollBar::PaintSplitBoxes(QPainter* p, const t_ScrollMetrics& m, const QColor& face) {
+    const int B = m.Breadth;
     if (i_ltSplit) {
         p->fillRect(Oriented(2, 2, 3, B - 4), face);
-        const QRect box = Oriented(0, 0, SplitBox, B);
-        VornButton::DrawButtonFrame(p, box.x(), box.y(), box.width(), box.height(), false);
+        PaintRaised(p, Oriented(0, 0, SplitBox, B));
     }
     if (i_rbSplit) {
-        p->fillRect(Oriented(S + L + 2, 2, 3, B - 4), face);
-        const QRect box = Oriented(S + L, 0, SplitBox, B);
-        VornButton::DrawButtonFrame(p, box.x(), box.y(), box.width(), box.height(), false);
+        const int at = m.Start + m.Length;
+        p->fillRect(Oriented(at + 2, 2, 3, B - 4), face);
+        PaintRaised(p, Oriented(at, 0, SplitBox, B));
     }
-    p->restore();
+}
+
+void ScrollBar::PaintRaised(QPainter* p, const QRect& r) {
+    VornButton::DrawButtonFrame(p, r.x(), r.y(), r.width(), r.height(), false);
+}
+
+void ScrollBar::Paint(QPainter* painter) {
+    if (!CustomPaint() && painter) {
+        const QColor track = Color().isValid() ? Color() : VornTypes_GetSysColor(TrackColor);
+        const QColor arrow = TextColor().isValid() ? TextColor() : VornTypes_GetSysColor(ButtonText);
+        const QColor face = i_buttonColor.isValid() ? i_buttonColor : VornTypes_GetSysColor(ButtonFace);
+        t_ScrollMetrics m;
+        GetScrollMetrics(m);
+        painter->save();
+        PaintTrack(painter, m, track, face);
+        PaintArrows(painter, m, arrow, face);
+        PaintSplitBoxes(painter, m, face);
+        painter->restore();
+    }
+    // Listeners draw on top.
     VornWindow::Paint(painter);
 }
