@@ -29,7 +29,9 @@ void VornWindow::FlushSurface() {
 }
 
 void VornWindow::DrawWindow(bool erase) {
-    if (!IsVisible() || i_updateLock > 0) return;
+    // Nothing is on the screen while the window is built: the first paint event after FinishCreate
+    // shows it renders the whole surface anyway.
+    if (!IsVisible() || i_updateLock > 0 || i_creating) return;
     RenderSurface(i_RenderErase | i_RenderPaint, erase);
     FlushSurface();
 }
@@ -41,7 +43,7 @@ void VornWindow::DrawWindowTo(QPainter* painter, bool erase) {
 }
 
 void VornWindow::UpdateWindow() {
-    if (!IsVisible() || i_updateLock > 0) return;
+    if (!IsVisible() || i_updateLock > 0 || i_creating) return;
     s_WinMessage::Post(this, WM_ERASEBKGND, 0, 0);
     s_WinMessage::Post(this, WM_PAINT, 0, 0);
 }
