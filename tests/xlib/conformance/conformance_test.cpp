@@ -2,6 +2,7 @@
 // scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
 // an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
 // reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
+#include "colour_specs.h"
 #include "scenes.h"
 #include <testing/xvfb_server.h>
 
@@ -77,6 +78,24 @@ std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t 
     }
     ::pclose(pipe);
     return pictures;
+}
+
+// Runs the reference program in its colour mode: one line per colour string.
+std::vector<std::string> ReferenceColourLines(const std::string& display) {
+    const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display + " colours";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::vector<std::string> lines;
+    if (!pipe)
+        return lines;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        lines.push_back(text);
+    }
+    ::pclose(pipe);
+    return lines;
 }
 
 t_Pixels OurPicture(const t_Scene& scene) {
@@ -157,18 +176,47 @@ protected:
         std::size_t count = 1;
         for (const t_Scene* scene = scenes; scene->name; ++scene)
             ++count;
-        if (!server->DisplayName().empty())
+        if (!server->DisplayName().empty()) {
             reference = ReferencePictures(server->DisplayName(), count);
+            referenceColours = ReferenceColourLines(server->DisplayName());
+        }
         server.reset();
     }
-    static void TearDownTestSuite() { reference.clear(); }
+    static void TearDownTestSuite() {
+        reference.clear();
+        referenceColours.clear();
+    }
 
     static std::unique_ptr<t_XvfbServer> server;
     static std::vector<t_Pixels> reference;
+    static std::vector<std::string> referenceColours;
 };
 
 std::unique_ptr<t_XvfbServer> XlibConformance::server;
 std::vector<t_Pixels> XlibConformance::reference;
+std::vector<std::string> XlibConformance::referenceColours;
+
+// The one deliberate difference: gray and grey are silver (192) here; X's database makes them 190.
+bool SilverGray(const std::string& spec) {
+    return spec == "gray" || spec == "grey";
+}
+
+TEST_F(XlibConformance, ColourStringsReadAsXlibReadsThem) {
+    const std::vector<std::string> specs = ColourSpecs();
+    ASSERT_EQ(referenceColours.size(), specs.size()) << "no reference colours: is Xvfb installed?";
+    const t_SceneEnv env{nullptr, nullptr, nullptr};
+    int differing = 0;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::string ours = ColourLine(env, specs[i]);
+        if (SilverGray(specs[i])) {
+            EXPECT_NE(ours, referenceColours[i]) << specs[i];
+            continue;
+        }
+        differing += ours != referenceColours[i];
+        EXPECT_EQ(ours, referenceColours[i]) << '"' << specs[i] << '"';
+    }
+    std::printf("colour strings: %zu compared, %d differ from Xlib\n", specs.size(), differing);
+}
 
 TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
     ASSERT_GT(reference.size(), 1U) << "no reference pictures: is Xvfb installed?";

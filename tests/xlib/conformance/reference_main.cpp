@@ -1,9 +1,12 @@
 // Draws every conformance scene through Xlib on the X server named by argv[1] and writes the pixels to
 // standard output: per scene, width x height words 0x00RRGGBB, row by row; the text scene last.
+// With "colours" as argv[2], writes instead one line per colour string: what Xlib reads from it.
+#include "colour_specs.h"
 #include "scenes.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const t_SceneEnv env{display, DefaultVisual(display, screen), RootWindow(display, screen)};
+    if (argc > 2 && std::string(argv[2]) == "colours") {
+        for (const std::string& spec : ColourSpecs())
+            std::printf("%s\n", ColourLine(env, spec).c_str());
+        XCloseDisplay(display);
+        return 0;
+    }
     for (const t_Scene* scene = scenes; scene->name; ++scene)
         WriteScene(env, *scene);
     WriteScene(env, textScene);
