@@ -56,7 +56,7 @@ TEST(XParseColor, HashFormsKeepEveryDigitTheyGive) {
     };
     const Case cases[] = {
         {"#f80", 0x0080F0, 0xF000, 0x8000, 0x0000},
-        {"#123456789abc", 0xBC7812, 0x1234, 0x5678, 0x9ABC},
+        {"#123456789abc", 0x9A5612, 0x1234, 0x5678, 0x9ABC},
         {"#00ff00ff00ff", 0x000000, 0x00FF, 0x00FF, 0x00FF},
         {"#0ff0ff0ff", 0x0F0F0F, 0x0FF0, 0x0FF0, 0x0FF0},
     };
