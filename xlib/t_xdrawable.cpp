@@ -212,6 +212,7 @@ void t_XDrawable::ApplyGC(t_XGContext* gc) {
     m_context->SetForeground(static_cast<std::uint32_t>(v.foreground));
     m_context->SetBackground(static_cast<std::uint32_t>(v.background));
     m_context->SetPen(PenOf(v));
+    m_context->SetChordFill(v.arc_mode == ArcChord);
     const t_XFont* font = LiveFont(v.font);
     if (!font && m_defaultGC)
         font = m_defaultGC->font;

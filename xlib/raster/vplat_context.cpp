@@ -60,19 +60,21 @@ bool RepeatSafe(int function) {
     return true;
 }
 
-QPainterPath ArcPath(const QRect& box, int angle1, int angle2, bool pie) {
+// An open arc, a pie slice (closed through the centre) or a chord segment (closed along the chord).
+enum class e_ArcShape { Open, Pie, Chord };
+
+QPainterPath ArcPath(const QRect& box, int angle1, int angle2, e_ArcShape shape) {
     const QRectF r(box.x(), box.y(), box.width(), box.height());
     const qreal start = angle1 / 64.0;
     const qreal extent = std::clamp(angle2 / 64.0, -360.0, 360.0);
     QPainterPath path;
-    if (pie) {
+    if (shape == e_ArcShape::Pie)
         path.moveTo(r.center());
-        path.arcTo(r, start, extent);
-        path.closeSubpath();
-    } else {
+    else
         path.arcMoveTo(r, start);
-        path.arcTo(r, start, extent);
-    }
+    path.arcTo(r, start, extent);
+    if (shape != e_ArcShape::Open)
+        path.closeSubpath();
     return path;
 }
 
@@ -262,21 +264,15 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     if (box.width() < 0 || box.height() < 0)
         return;
-    if (angle2 == 0) {
-        // What an X server draws for an empty extent: the start point of a thin arc, a dot for a
-        // wide arc with round or projecting caps, nothing with butt caps.
-        if (m_state.pen.width == 0 || m_state.pen.cap != Qt::FlatCap) {
-            QPainterPath start;
-            start.arcMoveTo(QRectF(box), angle1 / 64.0);
-            const QPoint p = start.currentPosition().toPoint();
-            if (m_state.pen.width == 0)
-                return SetPixel(p);
-        }
-        return;
+    if (angle2 == 0 && m_state.pen.width == 0) {
+        // A thin arc of no extent is its start point.
+        QPainterPath start;
+        start.arcMoveTo(QRectF(box), angle1 / 64.0);
+        return SetPixel(start.currentPosition().toPoint());
     }
     const int reach = m_state.pen.width + 2;
     Touch(box.adjusted(-reach, -reach, reach, reach));
-    const QPainterPath path = ArcPath(box, angle1, angle2, false);
+    const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
     if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
@@ -301,11 +297,11 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
         return;
     Touch(box.adjusted(0, 0, 1, 1));
     if (m_painter) {
-        const QPainterPath path = ArcPath(box, angle1, angle2, true);
+        const QPainterPath path = ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
     }
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    FillPie(writer, box, angle1, angle2);
+    FillPie(writer, box, angle1, angle2, m_state.chord);
 }
 
 void t_DrawContext::FillRect(const QRect& rect) {

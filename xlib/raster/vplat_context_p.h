@@ -71,6 +71,8 @@ public:
     const QFont& Font() const { return m_state.font; }
     /// The Xlib function (taken modulo 16) that stores every pixel drawn.
     void SetMixMode(int function) { m_state.function = function & 15; }
+    /// Whether Pie fills the segment cut off by the chord instead of the slice.
+    void SetChordFill(bool chord) { m_state.chord = chord; }
     int MixMode() const { return m_state.function; }
 
     void SetPixel(QPoint point);
@@ -83,7 +85,7 @@ public:
     /// The arc of the ellipse inscribed in `box` (Xlib's angles: 64ths of a degree, counter-clockwise
     /// from three o'clock; a negative extent runs clockwise; 360 degrees or more is the whole ellipse).
     void Arc(const QRect& box, int angle1, int angle2);
-    /// The filled pie slice of the same arc.
+    /// The filled pie slice of the same arc, or its chord segment when the arc mode is chord.
     void Pie(const QRect& box, int angle1, int angle2);
     /// Fills `rect` (right and bottom edges excluded) with the foreground.
     void FillRect(const QRect& rect);
@@ -106,6 +108,7 @@ private:
         std::uint32_t background = 0xFFFFFF;
         QFont font;
         int function = 3;
+        bool chord = false;
     };
 
     std::uint32_t Stored(std::uint32_t pixel) const;

@@ -164,7 +164,25 @@ bool InSkewedSlice(double u, double v, double start, double extent) {
     return SliceSide(u + 1e-6, v - 1e-12, start, extent) > 0;
 }
 
-void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
+namespace {
+
+// Whether (u, v) (doubled, y upwards, centred) lies on the arc's side of the chord from the start point
+// to the end point; a point on the chord belongs when the inside lies to its right, or below it where
+// the chord is horizontal, as for polygon edges.
+bool InsideChord(double u, double v, double w, double h, double start, double extent) {
+    const double a = start * M_PI / 180.0, b = (start + extent) * M_PI / 180.0;
+    const double x1 = w * std::cos(a), y1 = h * std::sin(a), x2 = w * std::cos(b), y2 = h * std::sin(b);
+    const double cross = (x2 - x1) * (v - y1) - (y2 - y1) * (u - x1);
+    const double scale = std::abs(x2 - x1) + std::abs(y2 - y1);
+    if (std::abs(cross) > 1e-9 * scale * (w + h))
+        return cross < 0;
+    // On the chord: the inside is to the right (towards +u) when the chord runs downwards.
+    return y2 < y1 || (y2 == y1 && x2 > x1);
+}
+
+} // namespace
+
+void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord) {
     if (angle2 == 0 || box.width() < 1 || box.height() < 1)
         return;
     const auto [start, extent, whole] = ArcAngles(angle1, angle2);
@@ -181,7 +199,11 @@ void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
             const long long s = u2 * u2 * h * h + v2 * v2 * w * w;
             if (s > limit || (s == limit && !(u2 < 0 || (u2 == 0 && v2 > 0))))
                 continue;
-            if (whole || InSkewedSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent))
+            const bool inside =
+                whole || (chord ? InsideChord(static_cast<double>(u2), static_cast<double>(v2), static_cast<double>(w),
+                                              static_cast<double>(h), start, extent)
+                                : InSkewedSlice(static_cast<double>(u2) / w, static_cast<double>(v2) / h, start, extent));
+            if (inside)
                 writer.Plot(x, y);
         }
     }

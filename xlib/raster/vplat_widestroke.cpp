@@ -223,22 +223,32 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
     Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap);
 }
 
-void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,
+namespace {
+
+// The points without repeats: a segment of no length has no direction, so it neither joins nor caps.
+std::vector<QPoint> WithoutRepeats(const QPoint* points, int count) {
+    std::vector<QPoint> kept;
+    kept.reserve(count);
+    for (int i = 0; i < count; ++i)
+        if (kept.empty() || kept.back() != points[i])
+            kept.push_back(points[i]);
+    return kept;
+}
+
+} // namespace
+
+void WideStroke(t_Coverage& coverage, const QPoint* input, int inputCount, int width, Qt::PenCapStyle cap,
                 Qt::PenJoinStyle join) {
+    const std::vector<QPoint> kept = WithoutRepeats(input, inputCount);
+    const QPoint* points = kept.data();
+    const int count = static_cast<int>(kept.size());
+    // A line that never leaves its point is its cap alone.
+    if (count == 1)
+        return Cap(coverage, points[0], width, cap);
     const double half = width / 2.0;
     const bool closed = count > 2 && points[0] == points[count - 1];
     for (int i = 0; i + 1 < count; ++i) {
         QPointF a = points[i], b = points[i + 1];
-        if (a == b) {
-            if (cap == Qt::RoundCap)
-                coverage.FillDisc(a, width);
-            else if (cap == Qt::SquareCap) {
-                const QPointF square[4] = {a + QPointF(-half, -half), a + QPointF(half, -half),
-                                           a + QPointF(half, half), a + QPointF(-half, half)};
-                coverage.FillConvex(square, 4);
-            }
-            continue;
-        }
         const bool first = i == 0 && !closed, last = i + 2 == count && !closed;
         if (cap == Qt::SquareCap) {
             if (first)
@@ -257,9 +267,8 @@ void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width
         }
     }
     for (int i = 1; i + 1 < count; ++i)
-        if (points[i - 1] != points[i] && points[i] != points[i + 1])
-            Join(coverage, points[i - 1], points[i], points[i + 1], width, join);
-    if (closed && points[count - 2] != points[0] && points[0] != points[1])
+        Join(coverage, points[i - 1], points[i], points[i + 1], width, join);
+    if (closed)
         Join(coverage, points[count - 2], points[0], points[1], width, join);
 }
 

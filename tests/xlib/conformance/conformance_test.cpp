@@ -42,6 +42,13 @@ constexpr const char* dashJoints = "dash boundaries next to polyline joints diff
 // at the ends of partial arcs.
 constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
 
+// Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
+// pixels right beside the centre.
+constexpr const char* pieApex = "slice edges beside the centre differ from the X server's";
+// The end points of arcs are placed on the exact ellipse; the X server's thin-arc stepping and wide-arc
+// caps put them up to a pixel away.
+constexpr const char* arcEnds = "arc end points and caps lie up to a pixel from the X server's";
+
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
     {"thin lines", {100, nullptr}},
@@ -55,6 +62,13 @@ const std::map<std::string, t_Floor> floors = {
     {"thin arcs", {99.9, thinArc}},
     {"wide arcs", {99.85, wideArc}},
     {"filled arcs", {100, nullptr}},
+    {"small circles", {99.85, thinArc}},
+    {"ellipses", {99.9, thinArc}},
+    {"pie and chord fills", {99.97, pieApex}},
+    {"zero-extent arcs", {99.77, arcEnds}},
+    {"sharp joins", {100, nullptr}},
+    {"closed polylines", {100, nullptr}},
+    {"zero-length segments", {100, nullptr}},
     {"copy areas", {100, nullptr}},
     {"functions", {100, nullptr}},
     {"pixmaps", {100, nullptr}},
