@@ -218,6 +218,7 @@ void t_XDrawable::ApplyGC(t_XGContext* gc) {
         font = m_defaultGC->font;
     if (font && font->PlatformFont())
         m_context->SetFont(*font->PlatformFont());
+    m_context->SetCoreFont(font ? font->CoreFont() : nullptr);
 }
 
 vplat::t_DrawContext* t_XDrawable::BeginDraw(unsigned long, t_XGContext* gc) {

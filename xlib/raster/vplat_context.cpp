@@ -320,7 +320,7 @@ void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) 
         return TextOnPainter(origin, text, imageText);
     if (!m_glyphs)
         m_glyphs = std::make_unique<t_GlyphCache>();
-    m_glyphs->UseFont(m_state.font);
+    m_glyphs->UseFont(m_state.font, m_state.coreFont);
     const int advance = m_glyphs->Advance(text);
     const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
     const int reach = m_glyphs->MaxWidth();
@@ -361,6 +361,11 @@ void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool image
 }
 
 QSize t_DrawContext::MeasureText(const QString& text) const {
+    if (m_state.coreFont) {
+        t_GlyphCache glyphs;
+        glyphs.UseFont(m_state.font, m_state.coreFont);
+        return QSize(glyphs.Advance(text), glyphs.Height());
+    }
     const QFontMetrics metrics(m_state.font);
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }

@@ -19,6 +19,7 @@ class QPainter;
 class QPainterPath;
 
 namespace vplat {
+class t_CoreFont;
 class t_GlyphCache;
 }
 
@@ -68,6 +69,8 @@ public:
     std::uint32_t Foreground() const { return m_state.foreground; }
     std::uint32_t Background() const { return m_state.background; }
     void SetFont(const QFont& font) { m_state.font = font; }
+    /// An X bitmap font that text uses instead of the platform font; null for none.
+    void SetCoreFont(std::shared_ptr<const t_CoreFont> font) { m_state.coreFont = std::move(font); }
     const QFont& Font() const { return m_state.font; }
     /// The Xlib function (taken modulo 16) that stores every pixel drawn.
     void SetMixMode(int function) { m_state.function = function & 15; }
@@ -107,6 +110,7 @@ private:
         std::uint32_t foreground = 0;
         std::uint32_t background = 0xFFFFFF;
         QFont font;
+        std::shared_ptr<const t_CoreFont> coreFont;
         int function = 3;
         bool chord = false;
     };

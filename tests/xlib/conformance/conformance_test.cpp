@@ -3,6 +3,7 @@
 // an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
 // reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
 #include "colour_specs.h"
+#include "font_specs.h"
 #include "scenes.h"
 #include <testing/xvfb_server.h>
 
@@ -73,11 +74,13 @@ const std::map<std::string, t_Floor> floors = {
     {"functions", {100, nullptr}},
     {"pixmaps", {100, nullptr}},
     {"images", {100, nullptr}},
+    {"text", {100, nullptr}},
+    {"image text", {100, nullptr}},
 };
 
 constexpr std::size_t scenePixels = sceneWidth * sceneHeight;
 
-// Runs the reference program against the server and reads one picture per scene, the text scene last.
+// Runs the reference program against the server and reads one picture per scene.
 std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t count) {
     const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -94,9 +97,9 @@ std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t 
     return pictures;
 }
 
-// Runs the reference program in its colour mode: one line per colour string.
-std::vector<std::string> ReferenceColourLines(const std::string& display) {
-    const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display + " colours";
+// Runs the reference program in one of its line modes ("colours", "fonts"): one line per string.
+std::vector<std::string> ReferenceLines(const std::string& display, const char* mode) {
+    const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display + " " + mode;
     FILE* pipe = ::popen(command.c_str(), "r");
     std::vector<std::string> lines;
     if (!pipe)
@@ -173,42 +176,44 @@ double SharePercent(const t_Pixels& a, const t_Pixels& b) {
     return 100.0 * static_cast<double>(same) / static_cast<double>(scenePixels);
 }
 
-// The ink's bounding box: pixels that are not the white background.
-QRect InkBox(const t_Pixels& pixels) {
-    QRect box;
-    for (int y = 0; y < sceneHeight; ++y)
-        for (int x = 0; x < sceneWidth; ++x)
-            if (pixels[y * sceneWidth + x] != 0xFFFFFF)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 class XlibConformance : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         server = std::make_unique<t_XvfbServer>();
-        std::size_t count = 1;
+        std::size_t count = 0;
         for (const t_Scene* scene = scenes; scene->name; ++scene)
             ++count;
         if (!server->DisplayName().empty()) {
             reference = ReferencePictures(server->DisplayName(), count);
-            referenceColours = ReferenceColourLines(server->DisplayName());
+            referenceColours = ReferenceLines(server->DisplayName(), "colours");
+            referenceFonts = ReferenceLines(server->DisplayName(), "fonts");
         }
         server.reset();
     }
     static void TearDownTestSuite() {
         reference.clear();
         referenceColours.clear();
+        referenceFonts.clear();
     }
 
     static std::unique_ptr<t_XvfbServer> server;
     static std::vector<t_Pixels> reference;
     static std::vector<std::string> referenceColours;
+    static std::vector<std::string> referenceFonts;
 };
 
 std::unique_ptr<t_XvfbServer> XlibConformance::server;
 std::vector<t_Pixels> XlibConformance::reference;
 std::vector<std::string> XlibConformance::referenceColours;
+std::vector<std::string> XlibConformance::referenceFonts;
+
+TEST_F(XlibConformance, CoreFontsMeasureAsXlibMeasuresThem) {
+    const std::vector<std::string> names = FontNames();
+    ASSERT_EQ(referenceFonts.size(), names.size()) << "no reference fonts: is Xvfb installed?";
+    const t_SceneEnv env{nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(FontLine(env, names[i]), referenceFonts[i]) << '"' << names[i] << '"';
+}
 
 // The one deliberate difference: gray and grey are silver (192) here; X's database makes them 190.
 bool SilverGray(const std::string& spec) {
@@ -248,19 +253,6 @@ TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
         }
         EXPECT_GE(share, floor.percent) << (floor.reason ? floor.reason : "must match exactly");
     }
-}
-
-TEST_F(XlibConformance, TextInkStartsWhereXlibPutsIt) {
-    ASSERT_FALSE(reference.empty());
-    const t_Pixels ours = OurPicture(textScene);
-    const QRect mine = InkBox(ours), theirs = InkBox(reference.back());
-    std::printf("text ink: ours (%d, %d)-(%d, %d), Xlib (%d, %d)-(%d, %d)\n", mine.left(), mine.top(), mine.right(),
-                mine.bottom(), theirs.left(), theirs.top(), theirs.right(), theirs.bottom());
-    ASSERT_FALSE(mine.isEmpty());
-    // Glyphs differ in shape and size; where the ink starts and its baseline must not.
-    EXPECT_NEAR(mine.left(), theirs.left(), 2);
-    EXPECT_NEAR(mine.bottom(), theirs.bottom(), 1);
-    SaveComparison("text", ours, reference.back());
 }
 
 class t_AppEnvironment : public ::testing::Environment {

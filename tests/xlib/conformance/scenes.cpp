@@ -386,22 +386,49 @@ void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     XDestroyImage(got);
 }
 
-void Text(const t_SceneEnv& env, Drawable d, GC gc) {
+// Strings in the X server's bitmap fonts, by alias, full name and pattern.
+const char* const textFonts[] = {"fixed", "6x13", "9x15", "10x20", "-misc-fixed-bold-r-normal--13-*",
+                                 "-adobe-helvetica-medium-r-normal--12-*", "-*-times-bold-i-*-*-14-*"};
+
+void TextLines(const t_SceneEnv& env, Drawable d, GC gc, bool image) {
     Reset(env, gc);
-    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
-    XFillRectangle(env.display, d, gc, 0, 0, sceneWidth, sceneHeight);
-    XFontStruct* font = XLoadQueryFont(env.display, "fixed");
-    if (font)
+    int y = 14;
+    for (const char* name : textFonts) {
+        XFontStruct* font = XLoadQueryFont(env.display, name);
+        if (!font)
+            continue;
         XSetFont(env.display, gc, font->fid);
-    XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
-    XDrawString(env.display, d, gc, 20, 40, "HIHIHI", 6);
-    if (font)
+        const char text[] = "Quick jpg \xE9t\xE9 {|}";
+        XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
+        XSetBackground(env.display, gc, ScenePixel(255, 255, 200));
+        if (image)
+            XDrawImageString(env.display, d, gc, 3, y, text, static_cast<int>(sizeof text - 1));
+        else
+            XDrawString(env.display, d, gc, 3, y, text, static_cast<int>(sizeof text - 1));
+        y += font->ascent + font->descent + 1;
         XFreeFont(env.display, font);
+    }
+}
+
+void Text(const t_SceneEnv& env, Drawable d, GC gc) {
+    TextLines(env, d, gc, false);
+    // Text through a raster operation: drawn twice, it vanishes.
+    XFontStruct* font = XLoadQueryFont(env.display, "9x15");
+    if (!font)
+        return;
+    XSetFont(env.display, gc, font->fid);
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
+    XDrawString(env.display, d, gc, 100, 110, "XOR", 3);
+    XDrawString(env.display, d, gc, 100, 110, "X", 1);
+    XFreeFont(env.display, font);
+}
+
+void ImageText(const t_SceneEnv& env, Drawable d, GC gc) {
+    TextLines(env, d, gc, true);
 }
 
 } // namespace
-
-const t_Scene textScene = {"text", Text};
 
 void DrawBackground(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
@@ -439,5 +466,7 @@ const t_Scene scenes[] = {
     {"functions", Functions},
     {"pixmaps", Pixmaps},
     {"images", Images},
+    {"text", Text},
+    {"image text", ImageText},
     {nullptr, nullptr},
 };
