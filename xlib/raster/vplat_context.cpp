@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace vplat {
 
@@ -237,11 +238,12 @@ void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (!points || count < 2)
         return;
     TouchStroke(points, count);
-    QPainterPath path(points[0]);
-    for (int i = 1; i < count; ++i)
-        path.lineTo(points[i]);
-    if (m_painter)
+    if (m_painter) {
+        QPainterPath path(points[0]);
+        for (int i = 1; i < count; ++i)
+            path.lineTo(points[i]);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    }
     if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
         return StrokeDashedWide(points, count);
     if (m_state.pen.width > 0)
@@ -370,19 +372,33 @@ QSize t_DrawContext::MeasureText(const QString& text) const {
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-// Stores an RGB32 area row by row, clipped to the image; the source must not overlap the target.
+// Stores an RGB32 area row by row, clipped to the image. The source may be this image: rows and
+// pixels are then taken in the order that reads each source pixel before it is overwritten.
 void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
     const QRect target = QRect(to, area.size()).intersected(m_image->rect());
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
-                           (area.left() + target.left() - to.x());
-        auto* into = reinterpret_cast<std::uint32_t*>(m_image->scanLine(y)) + target.left();
+    if (target.isEmpty())
+        return;
+    uchar* bits = m_image->bits(); // detaches first, so a source sharing the pixels keeps its own
+    const qsizetype stride = m_image->bytesPerLine();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const bool within = &source == m_image;
+    const bool bottomUp = within && to.y() > area.top();
+    const bool rightToLeft = within && to.x() > area.left();
+    const int shiftX = area.left() - to.x(), shiftY = area.top() - to.y();
+    for (int i = 0; i < target.height(); ++i) {
+        const int y = bottomUp ? target.bottom() - i : target.top() + i;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y + shiftY) * sourceStride) +
+                           (target.left() + shiftX);
+        auto* into = reinterpret_cast<std::uint32_t*>(bits + y * stride) + target.left();
         if ((function & 15) == 3) {
-            std::copy(from, from + target.width(), into);
+            std::memmove(into, from, static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t));
             continue;
         }
-        for (int x = 0; x < target.width(); ++x)
+        for (int k = 0; k < target.width(); ++k) {
+            const int x = rightToLeft ? target.width() - 1 - k : k;
             into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;
+        }
     }
 }
 
@@ -399,10 +415,9 @@ void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& 
         m_state.function = saved;
         return;
     }
-    const bool overlapping = &source == m_image && QRect(to, from.size()).intersects(from);
-    if (!overlapping && source.format() == m_image->format() && m_image->depth() != 1)
+    if (source.format() == m_image->format() && m_image->depth() != 1)
         return BlitRows(source, from, to, function);
-    // A copy within one image reads from a snapshot, so overlapping areas copy as if buffered.
+    // Between formats, and on one-bit images: through a converted copy of the block.
     QImage block = source.copy(from);
     if (block.format() != m_image->format())
         block = block.convertToFormat(m_image->format(), m_image->colorTable());

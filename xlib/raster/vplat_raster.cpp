@@ -29,33 +29,31 @@ std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d) {
 }
 
 t_PixelWriter::t_PixelWriter(QImage& image, int function, std::uint32_t value)
-    : m_image(image), m_function(function & 15), m_value(value), m_mono(image.depth() == 1) {}
+    : m_image(image), m_bits(image.bits()), m_stride(image.bytesPerLine()),
+      m_width(static_cast<unsigned>(std::max(image.width(), 0))),
+      m_height(static_cast<unsigned>(std::max(image.height(), 0))), m_function(function & 15), m_value(value),
+      m_stored(value | 0xFF000000U), m_mono(image.depth() == 1), m_copy((function & 15) == 3) {}
 
-void t_PixelWriter::Plot(int x, int y) {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
-        return;
-    if (m_mono) {
-        const std::uint32_t d = m_image.pixelIndex(x, y);
-        m_image.setPixel(x, y, RasterOp(m_function, m_value & 1, d) & 1);
-        return;
-    }
-    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-    row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+void t_PixelWriter::PlotMono(int x, int y) {
+    const std::uint32_t d = m_image.pixelIndex(x, y);
+    m_image.setPixel(x, y, RasterOp(m_function, m_value & 1, d) & 1);
 }
 
 void t_PixelWriter::Span(int x1, int x2, int y) {
-    if (y < 0 || y >= m_image.height())
+    if (static_cast<unsigned>(y) >= m_height)
         return;
     x1 = std::max(x1, 0);
-    x2 = std::min(x2, m_image.width() - 1);
+    x2 = std::min(x2, static_cast<int>(m_width) - 1);
+    if (x1 > x2)
+        return;
     if (m_mono) {
         for (int x = x1; x <= x2; ++x)
-            Plot(x, y);
+            PlotMono(x, y);
         return;
     }
-    auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(y));
-    if (m_function == 3 && x1 <= x2)
-        return std::fill(row + x1, row + x2 + 1, m_value | 0xFF000000U);
+    auto* row = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride);
+    if (m_copy)
+        return std::fill(row + x1, row + x2 + 1, m_stored);
     for (int x = x1; x <= x2; ++x)
         row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
 }

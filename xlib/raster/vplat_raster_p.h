@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vplat {
@@ -16,18 +17,34 @@ namespace vplat {
 std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d);
 
 /// Stores pixels of one value into an RGB32 or mono image through a function, clipped to the image.
+/// The image must stay alive and unshared (not copied) while the writer is used.
 class t_PixelWriter {
 public:
     t_PixelWriter(QImage& image, int function, std::uint32_t value);
-    void Plot(int x, int y);
+    void Plot(int x, int y) {
+        if (static_cast<unsigned>(x) >= m_width || static_cast<unsigned>(y) >= m_height)
+            return;
+        if (m_mono)
+            return PlotMono(x, y);
+        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
+        pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
+    }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
-    void SetValue(std::uint32_t value) { m_value = value; }
+    void SetValue(std::uint32_t value) {
+        m_value = value;
+        m_stored = value | 0xFF000000U;
+    }
 
 private:
+    void PlotMono(int x, int y);
+
     QImage& m_image;
+    uchar* m_bits;
+    std::ptrdiff_t m_stride;
+    unsigned m_width, m_height;
     int m_function;
-    std::uint32_t m_value;
-    bool m_mono;
+    std::uint32_t m_value, m_stored;
+    bool m_mono, m_copy;
 };
 
 /// The dash state of a thin line: pixels count along the major axis, alternating on and off runs.
