@@ -225,27 +225,20 @@ void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
         seen = 1;
         writer.Plot(x, y);
     };
-    // Flat parts, one pixel a column; the rest, one pixel a row. A column is flat where the curve's
-    // slope there is at most 1; the row pass fills exactly the columns that are not, so the two meet
-    // without a gap.
-    auto curveDy = [&](double dx) { return ry * std::sqrt(std::max(0.0, 1 - dx * dx / (rx * rx))); };
-    auto flatColumn = [&](int x) {
-        const double dx = x - cx;
-        return std::abs(dx) * ry * ry <= curveDy(dx) * rx * rx;
-    };
+    // The pixel nearest the curve in every column and in every row, a tie going towards the centre:
+    // the flat parts get one pixel a column, the steep parts one a row, and where the two meet both
+    // passes add theirs, as the X server's stepping does.
     for (int x = box.x(); x <= box.x() + w; ++x) {
-        if (!flatColumn(x))
-            continue;
-        const double dy = curveDy(x - cx);
+        const double dx = (x - cx) / rx;
+        const double dy = ry * std::sqrt(std::max(0.0, 1 - dx * dx));
         plot(x, static_cast<int>(std::floor(cy - dy + 0.5)));
-        plot(x, static_cast<int>(std::floor(cy + dy + 0.5)));
+        plot(x, static_cast<int>(std::ceil(cy + dy - 0.5)));
     }
     for (int y = box.y(); y <= box.y() + h; ++y) {
-        const double dy = y - cy;
-        const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy / (ry * ry)));
-        for (const int x : {static_cast<int>(std::floor(cx - dx + 0.5)), static_cast<int>(std::floor(cx + dx + 0.5))})
-            if (!flatColumn(x))
-                plot(x, y);
+        const double dy = (y - cy) / ry;
+        const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
+        plot(static_cast<int>(std::floor(cx - dx + 0.5)), y);
+        plot(static_cast<int>(std::ceil(cx + dx - 0.5)), y);
     }
 }
 

@@ -87,8 +87,8 @@ bool InSkewedSlice(double u, double v, double start, double extent);
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord = false);
 
 /// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
-/// whole ellipse): each pixel nearest the curve, stepping along x where the curve is flat and along y
-/// where it is steep. Angles as FillPie takes them.
+/// whole ellipse): the pixel nearest the curve in each column and in each row. Angles as FillPie
+/// takes them.
 void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 
 } // namespace vplat

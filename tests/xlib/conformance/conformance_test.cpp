@@ -38,9 +38,9 @@ constexpr const char* wideArc = "wide arcs use the band between two ellipses; th
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
 constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs take the pixel nearest the ellipse column by column and row by row; the X server's
-// incremental arc stepping picks differently at a few pixels where the flat and steep parts meet and
-// at the ends of partial arcs.
+// Thin arcs take the pixel nearest the ellipse in every column and every row; the X server's
+// incremental arc stepping picks differently at a few pixels of narrow ellipses, at exact ties and at
+// the ends of partial arcs.
 constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
 
 // Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
@@ -63,8 +63,8 @@ const std::map<std::string, t_Floor> floors = {
     {"thin arcs", {99.9, thinArc}},
     {"wide arcs", {99.85, wideArc}},
     {"filled arcs", {100, nullptr}},
-    {"small circles", {99.85, thinArc}},
-    {"ellipses", {99.9, thinArc}},
+    {"small circles", {99.89, thinArc}},
+    {"ellipses", {99.93, thinArc}},
     {"pie and chord fills", {99.97, pieApex}},
     {"zero-extent arcs", {99.77, arcEnds}},
     {"sharp joins", {100, nullptr}},
