@@ -45,9 +45,11 @@ std::string Rest(std::istringstream& line) {
     return rest;
 }
 
+} // namespace
+
 // fonts.dir: a count line, then the file and the rest of the line its name; fonts.alias: alias and
 // target, either quoted when it holds blanks, '!' starting a comment line.
-t_Entries ReadTable(const std::string& path, bool aliases) {
+t_Entries ReadFontTable(const std::string& path, bool aliases) {
     t_Entries entries;
     std::ifstream file(path);
     std::string text;
@@ -65,6 +67,8 @@ t_Entries ReadTable(const std::string& path, bool aliases) {
     }
     return entries;
 }
+
+namespace {
 
 const std::pair<std::string, std::string>* FirstMatch(const t_Entries& entries, const std::string& pattern) {
     for (const auto& entry : entries)
@@ -105,13 +109,13 @@ std::string CoreFontFile(const std::string& requested, std::string* matched) {
         bool aliased = false;
         for (const char* folder : fontFolders) {
             const std::string base = std::string(folder) + "/";
-            const t_Entries fonts = ReadTable(base + "fonts.dir", false);
+            const t_Entries fonts = ReadFontTable(base + "fonts.dir", false);
             if (const auto* entry = FirstMatch(fonts, name)) {
                 if (matched)
                     *matched = entry->first;
                 return base + entry->second;
             }
-            const t_Entries aliases = ReadTable(base + "fonts.alias", true);
+            const t_Entries aliases = ReadFontTable(base + "fonts.alias", true);
             if (const auto* alias = FirstMatch(aliases, name)) {
                 name = Lowered(alias->second);
                 aliased = true;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace WXLib {
 
@@ -12,6 +14,10 @@ namespace WXLib {
 /// the first matching name in its fonts.dir order. Empty when no folder has it; `matched` (may be null) gets
 /// the font's own XLFD name.
 std::string CoreFontFile(const std::string& name, std::string* matched);
+
+/// The entries of a fonts.dir (name, file) or, with `aliases`, a fonts.alias (alias, target) file in
+/// file order, names in lower case; lines that are not entries are skipped, a missing file is empty.
+std::vector<std::pair<std::string, std::string>> ReadFontTable(const std::string& path, bool aliases);
 
 /// Whether `name` matches the XLFD `pattern` ('*' any run, '?' any one character), ignoring case.
 bool MatchesFontPattern(const std::string& pattern, const std::string& name);

@@ -19,6 +19,9 @@ struct t_FaceDeleter {
 using t_Library = std::unique_ptr<FT_LibraryRec_, t_LibraryDeleter>;
 using t_Face = std::unique_ptr<FT_FaceRec_, t_FaceDeleter>;
 
+// Bitmap fonts have small glyphs; a damaged file claiming a huge one is refused rather than walked.
+constexpr unsigned maxGlyphSide = 1024;
+
 // The set pixels of a one-bit glyph bitmap, placed from the pen position.
 std::vector<QPoint> InkOf(const FT_GlyphSlot slot) {
     std::vector<QPoint> ink;
@@ -40,6 +43,8 @@ bool LoadGlyph(FT_Face face, FT_UInt index, t_CharMetrics& metrics, std::vector<
     if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
         return false;
     const FT_GlyphSlot slot = face->glyph;
+    if (slot->bitmap.width > maxGlyphSide || slot->bitmap.rows > maxGlyphSide)
+        return false;
     metrics.lbearing = slot->bitmap_left;
     metrics.rbearing = slot->bitmap_left + static_cast<int>(slot->bitmap.width);
     metrics.width = static_cast<int>(slot->advance.x >> 6);
