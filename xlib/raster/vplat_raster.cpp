@@ -207,38 +207,72 @@ void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bo
     }
 }
 
+namespace {
+
+// The nearest integer; an exact half goes up (the walk's diagonal step).
+int NearestUp(double value) {
+    const double floor = std::floor(value);
+    if (std::abs(value - floor - 0.5) < 1e-9)
+        return static_cast<int>(floor) + 1;
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+// One quadrant of the thin outline of a w x h ellipse, as an 8-connected walk from the top (0, 0) to
+// the side (w / 2, h / 2), x growing to the right and y downwards; an odd width puts the centre half a
+// pixel left of the walk's origin. Where the curve is flat each column gets the pixel nearest it,
+// moving down at most one row a column; once the slope half a column ahead reaches 1, each remaining
+// row gets the pixel nearest it, never moving back.
+std::vector<QPoint> QuadrantWalk(int w, int h) {
+    const double a = w / 2.0, b = h / 2.0, c = (w & 1) / 2.0;
+    const int xMax = w >> 1, yMax = h >> 1;
+    std::vector<QPoint> walk{{0, 0}};
+    int x = 0, y = 0;
+    // An even width has two top pixels a side: the walk starts flat.
+    if ((w & 1) == 0 && xMax >= 1)
+        walk.emplace_back(++x, 0);
+    while (b - y > 0 && (x + 0.5 + c) * b * b < (b - y) * a * a && x < xMax) {
+        ++x;
+        const double u = (x + c) / a;
+        const int curve = std::min(NearestUp(b - b * std::sqrt(std::max(0.0, 1 - u * u))), yMax);
+        y = std::min(curve, y + 1);
+        walk.emplace_back(x, y);
+    }
+    if (y == yMax)
+        while (x < xMax)
+            walk.emplace_back(++x, yMax);
+    for (int row = y + 1; row <= yMax; ++row) {
+        const double v = (b - row) / b;
+        x = std::min(std::max(NearestUp(-c + a * std::sqrt(std::max(0.0, 1 - v * v))), x), xMax);
+        walk.emplace_back(x, row);
+    }
+    return walk;
+}
+
+} // namespace
+
 void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     const int w = box.width(), h = box.height();
     if (w < 1 || h < 1)
         return;
     const t_ArcAngles arc = ArcAngles(angle1, angle2);
-    const double rx = w / 2.0, ry = h / 2.0;
-    const double cx = box.x() + rx, cy = box.y() + ry;
+    const double cx = box.x() + w / 2.0, cy = box.y() + h / 2.0;
     std::vector<std::uint8_t> plotted(static_cast<std::size_t>(w + 1) * (h + 1));
     auto plot = [&](int x, int y) {
-        if (x < box.x() || y < box.y() || x > box.x() + w || y > box.y() + h)
-            return;
         std::uint8_t& seen = plotted[static_cast<std::size_t>(y - box.y()) * (w + 1) + (x - box.x())];
-        const double u = (x - cx) / rx, v = (cy - y) / ry;
+        const double u = (x - cx) / (w / 2.0), v = (cy - y) / (h / 2.0);
         if (seen || !(arc.whole || SliceSide(u, v, arc.start, arc.extent) >= 0))
             return;
         seen = 1;
         writer.Plot(x, y);
     };
-    // The pixel nearest the curve in every column and in every row, a tie going towards the centre:
-    // the flat parts get one pixel a column, the steep parts one a row, and where the two meet both
-    // passes add theirs, as the X server's stepping does.
-    for (int x = box.x(); x <= box.x() + w; ++x) {
-        const double dx = (x - cx) / rx;
-        const double dy = ry * std::sqrt(std::max(0.0, 1 - dx * dx));
-        plot(x, static_cast<int>(std::floor(cy - dy + 0.5)));
-        plot(x, static_cast<int>(std::ceil(cy + dy - 0.5)));
-    }
-    for (int y = box.y(); y <= box.y() + h; ++y) {
-        const double dy = (y - cy) / ry;
-        const double dx = rx * std::sqrt(std::max(0.0, 1 - dy * dy));
-        plot(static_cast<int>(std::floor(cx - dx + 0.5)), y);
-        plot(static_cast<int>(std::ceil(cx + dx - 0.5)), y);
+    // The quadrant is mirrored about the centre; an odd size leaves a gap of one pixel between halves.
+    const int left = box.x() + (w >> 1), right = left + (w & 1);
+    const int top = box.y(), bottom = box.y() + h;
+    for (const QPoint& p : QuadrantWalk(w, h)) {
+        plot(left - p.x(), top + p.y());
+        plot(right + p.x(), top + p.y());
+        plot(left - p.x(), bottom - p.y());
+        plot(right + p.x(), bottom - p.y());
     }
 }
 

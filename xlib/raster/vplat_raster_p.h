@@ -87,8 +87,8 @@ bool InSkewedSlice(double u, double v, double start, double extent);
 void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord = false);
 
 /// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
-/// whole ellipse): the pixel nearest the curve in each column and in each row. Angles as FillPie
-/// takes them.
+/// whole ellipse), traced quadrant by quadrant as the X server's incremental arc code traces it.
+/// Angles as FillPie takes them.
 void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 
 } // namespace vplat

@@ -38,10 +38,9 @@ constexpr const char* wideArc = "wide arcs use the band between two ellipses; th
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
 constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs take the pixel nearest the ellipse in every column and every row; the X server's
-// incremental arc stepping picks differently at a few pixels of narrow ellipses, at exact ties and at
-// the ends of partial arcs.
-constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
+// Thin arcs trace the X server's quadrant walk exactly, but partial arcs are cut by the exact angles of
+// their ends, where the X server's walk stops a pixel earlier or later at some ends.
+constexpr const char* thinArc = "partial thin arcs end a pixel early or late at some ends";
 
 // Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
 // pixels right beside the centre.
@@ -63,8 +62,8 @@ const std::map<std::string, t_Floor> floors = {
     {"thin arcs", {99.9, thinArc}},
     {"wide arcs", {99.85, wideArc}},
     {"filled arcs", {100, nullptr}},
-    {"small circles", {99.89, thinArc}},
-    {"ellipses", {99.93, thinArc}},
+    {"small circles", {100, nullptr}},
+    {"ellipses", {100, nullptr}},
     {"pie and chord fills", {99.97, pieApex}},
     {"zero-extent arcs", {99.77, arcEnds}},
     {"sharp joins", {100, nullptr}},
