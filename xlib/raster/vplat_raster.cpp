@@ -89,15 +89,23 @@ void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint f
     int e = -major;
     int len = major + (drawLast ? 1 : 0);
     int x = from.x(), y = from.y();
+    const int majorX = xAxis ? sdx : 0, majorY = xAxis ? 0 : sdy;
+    const int minorX = xAxis ? 0 : sdx, minorY = xAxis ? sdy : 0;
+    auto advance = [&] {
+        x += majorX, y += majorY;
+        e += e1;
+        if (e >= 0)
+            x += minorX, y += minorY, e += e3;
+    };
+    if (dash.length == 0) {
+        while (len-- > 0)
+            on.Plot(x, y), advance();
+        return;
+    }
     while (len-- > 0) {
         PlotDashed(on, off, dash, x, y);
         dash.Step();
-        (xAxis ? x : y) += xAxis ? sdx : sdy;
-        e += e1;
-        if (e >= 0) {
-            (xAxis ? y : x) += xAxis ? sdy : sdx;
-            e += e3;
-        }
+        advance();
     }
 }
 
