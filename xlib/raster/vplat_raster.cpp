@@ -167,7 +167,9 @@ bool InSkewedSlice(double u, double v, double start, double extent) {
     const int side = SliceSide(u, v, start, extent);
     if (side != 0)
         return side > 0;
-    return SliceSide(u + 1e-6, v - 1e-12, start, extent) > 0;
+    // The step down must move the angle by more than SliceSide's tie tolerance, or a point on a
+    // horizontal ray stays a tie and is left out whatever side the inside is on.
+    return SliceSide(u + 1e-6, v - 1e-9, start, extent) > 0;
 }
 
 namespace {

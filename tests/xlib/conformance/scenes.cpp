@@ -227,7 +227,7 @@ void Ellipses(const t_SceneEnv& env, Drawable d, GC gc) {
 void PieAndChordFills(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     const int angles[][2] = {{0, 90 * 64}, {30 * 64, 120 * 64}, {45 * 64, 270 * 64}, {-20 * 64, -100 * 64},
-                             {100 * 64, 181 * 64}, {0, 180 * 64}, {200 * 64, 45 * 64}, {10 * 64, 350 * 64}};
+                             {100 * 64, 181 * 64}, {0, 180 * 64}, {180 * 64, 50 * 64}, {10 * 64, 350 * 64}};
     for (int chord = 0; chord < 2; ++chord) {
         XGCValues values{};
         values.arc_mode = chord ? ArcChord : ArcPieSlice;
