@@ -182,15 +182,24 @@ QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
     return QPointF(centre.x() + rx * std::cos(radians), centre.y() - ry * std::sin(radians));
 }
 
-void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap) {
+// A cap at `at`: a disc, or a square with two sides along `along` (axis-aligned when it is null).
+void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap, QPointF along = QPointF()) {
     const double half = width / 2;
     if (cap == Qt::RoundCap)
         return coverage.FillDisc(at, width);
     if (cap != Qt::SquareCap)
         return;
-    const QPointF square[4] = {at + QPointF(-half, -half), at + QPointF(half, -half), at + QPointF(half, half),
-                               at + QPointF(-half, half)};
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF t = length > 0 ? along / length * half : QPointF(half, 0);
+    const QPointF n(-t.y(), t.x());
+    const QPointF square[4] = {at + t + n, at + t - n, at - t - n, at - t + n};
     coverage.FillConvex(square, 4);
+}
+
+// The direction of the ellipse's outline at a skewed angle in degrees (towards larger angles).
+QPointF ArcTangent(double rx, double ry, double degrees) {
+    const double radians = degrees * M_PI / 180.0;
+    return QPointF(-rx * std::sin(radians), -ry * std::cos(radians));
 }
 
 bool InsideEllipse(double dx, double dy, double rx, double ry) {
@@ -207,7 +216,7 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
     const QPointF centre(box.x() + rx, box.y() + ry);
     const auto [start, extent, whole] = ArcAngles(angle1, angle2);
     if (angle2 == 0)
-        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
+        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
     const double ox = rx + half, oy = ry + half;
     for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
         for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
@@ -219,8 +228,8 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
         }
     if (whole)
         return;
-    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
-    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap);
+    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
+    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap, ArcTangent(rx, ry, start + extent));
 }
 
 namespace {

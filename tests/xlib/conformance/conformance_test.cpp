@@ -65,7 +65,7 @@ const std::map<std::string, t_Floor> floors = {
     {"small circles", {100, nullptr}},
     {"ellipses", {100, nullptr}},
     {"pie and chord fills", {99.97, pieApex}},
-    {"zero-extent arcs", {99.77, arcEnds}},
+    {"zero-extent arcs", {99.92, arcEnds}},
     {"sharp joins", {100, nullptr}},
     {"closed polylines", {100, nullptr}},
     {"zero-length segments", {100, nullptr}},
