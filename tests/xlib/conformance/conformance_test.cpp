@@ -45,9 +45,10 @@ constexpr const char* thinArc = "partial thin arcs end a pixel early or late at 
 // Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
 // pixels right beside the centre.
 constexpr const char* pieApex = "slice edges beside the centre differ from the X server's";
-// The end points of arcs are placed on the exact ellipse; the X server's thin-arc stepping and wide-arc
-// caps put them up to a pixel away.
-constexpr const char* arcEnds = "arc end points and caps lie up to a pixel from the X server's";
+// A thin arc of no extent is one pixel of the outline chosen by the X server's stepping, and a round
+// cap of a wide arc is a disc at the exact end point here, where the X server's own arc geometry puts
+// a pixel or two elsewhere.
+constexpr const char* arcEnds = "thin zero-extent points and round arc caps differ by a pixel here and there";
 
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
