@@ -5,7 +5,8 @@ Usage: python3 tools/gen_colornames.py [/etc/X11/rgb.txt] > xlib/colorname_table
 
 Rules applied to the database, in its order:
   - the rows of the later additions (dark grey/gray, dark blue, dark cyan, dark magenta, dark red and
-    light green, spaced and run together) are left out;
+    light green, spaced and run together) are left out, and so is DebianRed, which a distribution
+    added to its copy of the database;
   - the run-together names of the rows up to and including CadetBlue are stored in lower case, every
     other name keeps the database's case;
   - gray and grey are (192, 192, 192);
@@ -15,7 +16,7 @@ import sys
 
 LATER_ADDITIONS = {"dark grey", "darkgrey", "dark gray", "darkgray", "dark blue", "darkblue",
                    "dark cyan", "darkcyan", "dark magenta", "darkmagenta", "dark red", "darkred",
-                   "light green", "lightgreen"}
+                   "light green", "lightgreen", "debianred"}
 LOWER_CASE_THROUGH = "CadetBlue"
 SILVER = {"gray": (192, 192, 192), "grey": (192, 192, 192)}
 

@@ -7,7 +7,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     libboost-serialization-dev qt6-base-dev qt6-l10n-tools
-    libx11-dev xvfb
+    libx11-dev xvfb libfreetype-dev
+    xfonts-base xfonts-75dpi xfonts-100dpi
 )
 
 missing=()

@@ -4,7 +4,7 @@
 
 #include "colorname_row_p.h"
 
-inline constexpr int xlib_ColorNameCount = 739;
+inline constexpr int xlib_ColorNameCount = 738;
 
 /// Ends with a row whose name is null.
 inline constexpr t_ColorNameRow xlib_ColorNameTable[xlib_ColorNameCount + 1] = {
@@ -484,7 +484,6 @@ inline constexpr t_ColorNameRow xlib_ColorNameTable[xlib_ColorNameCount + 1] = {
     {0x0000EE, "red2"},
     {0x0000CD, "red3"},
     {0x00008B, "red4"},
-    {0x5107D7, "DebianRed"},
     {0x9314FF, "DeepPink1"},
     {0x8912EE, "DeepPink2"},
     {0x7610CD, "DeepPink3"},

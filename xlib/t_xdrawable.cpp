@@ -212,11 +212,13 @@ void t_XDrawable::ApplyGC(t_XGContext* gc) {
     m_context->SetForeground(static_cast<std::uint32_t>(v.foreground));
     m_context->SetBackground(static_cast<std::uint32_t>(v.background));
     m_context->SetPen(PenOf(v));
+    m_context->SetChordFill(v.arc_mode == ArcChord);
     const t_XFont* font = LiveFont(v.font);
     if (!font && m_defaultGC)
         font = m_defaultGC->font;
     if (font && font->PlatformFont())
         m_context->SetFont(*font->PlatformFont());
+    m_context->SetCoreFont(font ? font->CoreFont() : nullptr);
 }
 
 vplat::t_DrawContext* t_XDrawable::BeginDraw(unsigned long, t_XGContext* gc) {

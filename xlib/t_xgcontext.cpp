@@ -37,6 +37,7 @@ XGCValues t_XGContext::DefaultValues() {
     v.background = 0xFFFFFF;
     v.cap_style = CapButt;
     v.join_style = JoinMiter;
+    v.arc_mode = ArcPieSlice;
     v.dashes = 4;
     return v;
 }

@@ -1,9 +1,10 @@
 #include <Ravlin/xlib_colorname.h>
 
 #include "colorname_index_p.h"
+#include "colorspec_p.h"
 #include <Ravlin/xlib_pixel.h>
 
-#include <cstdint>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -15,29 +16,23 @@ int HexDigit(char c) {
     return -1;
 }
 
-/// One component of `width` hexadecimal digits (1 to 4), scaled to 8 bits with rounding; -1 when a
-/// character is not a hexadecimal digit.
-int ScaledComponent(const char* digits, int width) {
-    std::uint32_t value = 0;
+/// One component of `width` hexadecimal digits (1 to 4) as the top bits of 16; -1 when a character is
+/// not a hexadecimal digit.
+int WidenedComponent(const char* digits, int width) {
+    int value = 0;
     for (int i = 0; i < width; ++i) {
         const int digit = HexDigit(digits[i]);
         if (digit < 0) return -1;
-        value = value * 16 + static_cast<std::uint32_t>(digit);
+        value = value * 16 + digit;
     }
-    const std::uint32_t full = (1u << (4 * width)) - 1;
-    return static_cast<int>((value * 255 + full / 2) / full);
+    return value << (4 * (4 - width));
 }
 
-/// The pixel of the digits after "#": three equal-width components, red first.
+/// The pixel of the digits after "#": the top byte of each component.
 int PixelBySpecification(const char* digits) {
-    const std::size_t length = std::strlen(digits);
-    if (length == 0 || length > 12 || length % 3 != 0) return xlib_NoColor;
-    const int width = static_cast<int>(length / 3);
-    const int red = ScaledComponent(digits, width);
-    const int green = ScaledComponent(digits + width, width);
-    const int blue = ScaledComponent(digits + 2 * width, width);
-    if (red < 0 || green < 0 || blue < 0) return xlib_NoColor;
-    return xlib_PixelByRGB(red, green, blue);
+    std::array<unsigned short, 3> rgb{};
+    if (!xlib_ParseHexColor(digits, rgb)) return xlib_NoColor;
+    return xlib_PixelByRGB(rgb[0] >> 8, rgb[1] >> 8, rgb[2] >> 8);
 }
 
 } // namespace
@@ -47,6 +42,20 @@ int xlib_GetColorByName(const char* name) {
     if (name[0] == '#') return PixelBySpecification(name + 1);
     const int row = xlib_colorindex::RowByName(name);
     return row < 0 ? xlib_NoColor : xlib_ColorNameTable[row].pixel;
+}
+
+bool xlib_ParseHexColor(const char* digits, std::array<unsigned short, 3>& rgb) {
+    const std::size_t length = std::strlen(digits);
+    if (length == 0 || length > 12 || length % 3 != 0) return false;
+    const int width = static_cast<int>(length / 3);
+    std::array<unsigned short, 3> parsed{};
+    for (int i = 0; i < 3; ++i) {
+        const int component = WidenedComponent(digits + i * width, width);
+        if (component < 0) return false;
+        parsed[i] = static_cast<unsigned short>(component);
+    }
+    rgb = parsed;
+    return true;
 }
 
 const char* xlib_GetNameByColor(int pixel) {

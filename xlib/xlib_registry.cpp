@@ -10,11 +10,26 @@ namespace {
 // nothing is left behind.
 constinit std::unordered_map<const void*, int>* live = nullptr;
 
+// The handle of each kind found last: drawing calls pass the same drawable and GC again and again, so
+// most lookups end here. An entry is dropped when its object leaves or changes kind.
+constinit const void* lastFound[liveFont + 1] = {};
+
+void Forget(const void* object) {
+    for (const void*& last : lastFound)
+        if (last == object)
+            last = nullptr;
+}
+
 template <class T> T* Lookup(const void* handle, int kind) {
     if (!live || !handle)
         return nullptr;
+    if (lastFound[kind] == handle)
+        return static_cast<T*>(const_cast<void*>(handle));
     const auto found = live->find(handle);
-    return found != live->end() && found->second == kind ? static_cast<T*>(const_cast<void*>(handle)) : nullptr;
+    if (found == live->end() || found->second != kind)
+        return nullptr;
+    lastFound[kind] = handle;
+    return static_cast<T*>(const_cast<void*>(handle));
 }
 
 } // namespace
@@ -22,12 +37,14 @@ template <class T> T* Lookup(const void* handle, int kind) {
 void RegisterObject(const void* object, e_LiveKind kind) {
     if (!live)
         live = new std::unordered_map<const void*, int>;
+    Forget(object);
     (*live)[object] = kind;
 }
 
 void UnregisterObject(const void* object) {
     if (!live)
         return;
+    Forget(object);
     live->erase(object);
     if (live->empty()) {
         delete live;

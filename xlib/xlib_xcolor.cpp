@@ -2,7 +2,9 @@
 
 #include <Ravlin/xlib_colorname.h>
 #include <Ravlin/xlib_pixel.h>
+#include "colorspec_p.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace {
@@ -24,8 +26,21 @@ void FillFromPixel(XColor& color, int pixel) {
     color.pad = 0;
 }
 
-Status StatusOf(int pixel) {
-    return pixel == xlib_NoColor ? 0 : 1;
+// A "#" string keeps every digit it gives in the record's components, as X does; the pixel keeps
+// their top bytes.
+void FillFromString(XColor& color, const char* colorString) {
+    const int pixel = xlib_GetColorByName(colorString);
+    FillFromPixel(color, pixel);
+    std::array<unsigned short, 3> rgb{};
+    if (pixel != xlib_NoColor && colorString[0] == '#' && xlib_ParseHexColor(colorString + 1, rgb)) {
+        color.red = rgb[0];
+        color.green = rgb[1];
+        color.blue = rgb[2];
+    }
+}
+
+Status StatusOf(const XColor& color) {
+    return color.pixel == static_cast<unsigned long>(xlib_NoColor) ? 0 : 1;
 }
 
 } // namespace
@@ -41,15 +56,15 @@ Status XAllocColor(Display*, Colormap, XColor* color) {
 
 Status XParseColor(Display*, Colormap, const char* colorString, XColor* color) {
     if (!color) return 0;
-    const int pixel = xlib_GetColorByName(colorString);
-    FillFromPixel(*color, pixel);
-    return StatusOf(pixel);
+    FillFromString(*color, colorString);
+    return StatusOf(*color);
 }
 
 Status XLookupColor(Display*, Colormap, const char* name, XColor* exact, XColor* screen) {
     if (!name) return 0;
-    const int pixel = xlib_GetColorByName(name);
-    for (XColor* color : {exact, screen})
-        if (color) FillFromPixel(*color, pixel);
-    return StatusOf(pixel);
+    XColor color{};
+    FillFromString(color, name);
+    for (XColor* record : {exact, screen})
+        if (record) *record = color;
+    return StatusOf(color);
 }

@@ -22,8 +22,8 @@ inline constexpr char DoBlue = 4;
 /// nothing else changes. 0 for a null record, else 1.
 RAVLIN_EXPORT Status XAllocColor(Display* display, Colormap colormap, XColor* color);
 
-/// Fills the record from xlib_GetColorByName(colorString): the pixel, each component as its byte times 256,
-/// all three flags, pad 0. 1 for a colour; 0 for a null record (untouched) or a string that is not a colour
+/// Fills the record from xlib_GetColorByName(colorString): the pixel, each component as its byte times 256
+/// (a "#" string: the 16 bits its digits give, as X reads them), all three flags, pad 0. 1 for a colour; 0 for a null record (untouched) or a string that is not a colour
 /// (filled with xlib_NoColor and zero components).
 RAVLIN_EXPORT Status XParseColor(Display* display, Colormap colormap, const char* colorString, XColor* color);
 

@@ -38,11 +38,11 @@ int RowOf(const char* name) {
 }
 
 TEST(ColorNameTable, HoldsTheDatabaseWithoutTheLaterAdditions) {
-    EXPECT_EQ(xlib_ColorNameCount, 739);
+    EXPECT_EQ(xlib_ColorNameCount, 738);
     EXPECT_EQ(xlib_ColorNameTable[xlib_ColorNameCount].name, nullptr);
     for (const char* later :
          {"dark grey", "DarkGrey", "dark gray", "DarkGray", "dark blue", "DarkBlue", "dark cyan", "darkcyan",
-          "dark magenta", "DarkMagenta", "dark red", "DarkRed", "light green", "LightGreen"}) {
+          "dark magenta", "DarkMagenta", "dark red", "DarkRed", "light green", "LightGreen", "DebianRed"}) {
         SCOPED_TRACE(later);
         EXPECT_EQ(xlib_GetColorByName(later), xlib_NoColor);
     }
@@ -129,17 +129,20 @@ TEST(ColorNameLookup, NameCases) {
     }
 }
 
-// Each component is scaled from its own width, all ones giving 255; only the four Xlib forms are colours.
+// As X reads them: a component's digits are its most significant bits and the pixel keeps the top 8;
+// only the four Xlib forms are colours.
 const NameCase specCases[] = {
     {"six digits, pure red", "#FF0000", 255},
     {"six digits, lower case", "#00ff00", 0xFF00},
     {"six digits, mixed", "#123456", 0x563412},
-    {"three digits, pure red", "#f00", 255},
-    {"three digits, half", "#800", 0x88},
-    {"three digits, white", "#FFF", 0xFFFFFF},
+    {"three digits, red", "#f00", 0xF0},
+    {"three digits, half", "#800", 0x80},
+    {"three digits, all ones", "#FFF", 0xF0F0F0},
     {"nine digits", "#FFF000800", 0x8000FF},
+    {"nine digits, low bits", "#0ff0ff0ff", 0x0F0F0F},
     {"twelve digits", "#FFFF00008000", 0x8000FF},
     {"twelve digits, small", "#000100000000", 0},
+    {"twelve digits, low bytes set", "#00ff00ff00ff", 0},
     {"hash alone", "#", xlib_NoColor},
     {"not hexadecimal", "#GGHHII", xlib_NoColor},
     {"one bad digit", "#FF00G0", xlib_NoColor},

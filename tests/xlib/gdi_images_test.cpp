@@ -67,29 +67,83 @@ TEST(XlibImages, SubImageAtNegativeColumnsLeavesThemClear) {
     XDestroyImage(image);
 }
 
-TEST(XlibFonts, NamesGiveTheirFamilyAndDefaultSize) {
+// Names of the X server's bitmap fonts load those fonts, with their metrics; patterns match without
+// regard to case. (Their glyphs and metrics are compared with the X server's by the conformance test.)
+TEST(XlibFonts, CoreFontNamesLoadTheBitmapFonts) {
     struct Case {
         const char* name;
-        const char* family; // null: the default family
-    } const cases[] = {{"-adobe-courier-bold-r-normal--12-120-75-75-m-70-iso8859-1", "courier"},
-                       {"-*-*-medium-r-normal--14-*", nullptr},
-                       {"fixed", nullptr}};
-    const QFont defaults;
+        int ascent, descent, width; // width of "MM"
+    } const cases[] = {{"fixed", 11, 2, 12},
+                       {"9x15", 12, 3, 18},
+                       {"10X20", 16, 4, 20},
+                       {"-MISC-Fixed-*-r-*--20-*", 16, 4, 20},
+                       {"-misc-fixed-medium-r-normal--7-70-75-75-c-50-iso8859-1", 6, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         XFontStruct* record = XLoadQueryFont(nullptr, c.name);
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(XQueryFont(nullptr, record->fid), record);
-        const auto* font = static_cast<WXLib::t_XFont*>(record->fid)->PlatformFont();
+        EXPECT_NE(static_cast<WXLib::t_XFont*>(record->fid)->CoreFont(), nullptr);
+        EXPECT_EQ(record->ascent, c.ascent);
+        EXPECT_EQ(record->descent, c.descent);
+        EXPECT_EQ(XTextWidth(record, "MM", 2), c.width);
+        ASSERT_NE(record->per_char, nullptr);
+        EXPECT_EQ(record->per_char['M' - record->min_char_or_byte2].width, c.width / 2);
+        XFreeFont(nullptr, record);
+    }
+}
+
+// A name without a bitmap font gets the nearest platform font: family, weight, slant and pixel size
+// from the name where it gives them.
+TEST(XlibFonts, OtherNamesFallBackToAPlatformFont) {
+    struct Case {
+        const char* name;
+        const char* family; // null: the default family
+        bool bold, italic;
+        int pixels; // -1: the default size
+    } const cases[] = {{"-nosuch-courier-bold-o-normal--23-*", "courier", true, true, 23},
+                       {"-nosuch-*-medium-r-normal--31-*", nullptr, false, false, 31},
+                       {"nosuchalias", nullptr, false, false, -1}};
+    const QFont defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        XFontStruct* record = XLoadQueryFont(nullptr, c.name);
+        ASSERT_NE(record, nullptr);
+        const auto* object = static_cast<WXLib::t_XFont*>(record->fid);
+        EXPECT_EQ(object->CoreFont(), nullptr);
+        const QFont* font = object->PlatformFont();
         EXPECT_EQ(font->family(), c.family ? QString::fromLatin1(c.family) : defaults.family());
-        EXPECT_EQ(font->pointSizeF(), defaults.pointSizeF());
-        EXPECT_EQ(font->bold(), false);
+        EXPECT_EQ(font->bold(), c.bold);
+        EXPECT_EQ(font->italic(), c.italic);
+        EXPECT_EQ(font->pixelSize(), c.pixels);
         EXPECT_GT(record->ascent, 0);
         EXPECT_GT(XTextWidth(record, "MM", 2), XTextWidth(record, "M", 1));
         XFreeFont(nullptr, record);
     }
     EXPECT_EQ(XLoadQueryFont(nullptr, nullptr), nullptr);
     EXPECT_EQ(XTextWidth(nullptr, "M", 1), 0);
+}
+
+// X's overall metrics: bearings from the start point over the whole string, the largest ascent and
+// descent, the advances summed; characters the font lacks count as its default character.
+TEST(XlibFonts, TextExtentsOfACoreFont) {
+    XFontStruct* record = XLoadQueryFont(nullptr, "fixed");
+    ASSERT_NE(record, nullptr);
+    int direction = -1, ascent = 0, descent = 0;
+    XCharStruct overall{};
+    ASSERT_EQ(XTextExtents(record, "Tg", 2, &direction, &ascent, &descent, &overall), 1);
+    EXPECT_EQ(direction, 0);
+    EXPECT_EQ(ascent, 11);
+    EXPECT_EQ(descent, 2);
+    EXPECT_EQ(overall.width, 12);
+    EXPECT_EQ(overall.ascent, record->per_char['T' - record->min_char_or_byte2].ascent);
+    EXPECT_EQ(overall.descent, record->per_char['g' - record->min_char_or_byte2].descent);
+    EXPECT_EQ(overall.rbearing, 6 + record->per_char['g' - record->min_char_or_byte2].rbearing);
+    ASSERT_EQ(XTextExtents(record, "", 0, &direction, &ascent, &descent, &overall), 1);
+    EXPECT_EQ(overall.width, 0);
+    EXPECT_EQ(XTextExtents(record, "x", 1, nullptr, &ascent, &descent, &overall), 0);
+    EXPECT_EQ(XTextExtents(nullptr, "x", 1, &direction, &ascent, &descent, &overall), 0);
+    XFreeFont(nullptr, record);
 }
 
 TEST(XlibInert, ErrorsRegionsAndDefaultGCGiveNothing) {

@@ -48,6 +48,30 @@ TEST(XParseColor, FillsTheRecordOfASpecification) {
     ExpectRecord(color, 0x0180FF, 0xFF00, 0x8000, 0x0100);
 }
 
+TEST(XParseColor, HashFormsKeepEveryDigitTheyGive) {
+    struct Case {
+        const char* spec;
+        unsigned long pixel;
+        unsigned short r, g, b;
+    };
+    const Case cases[] = {
+        {"#f80", 0x0080F0, 0xF000, 0x8000, 0x0000},
+        {"#123456789abc", 0x9A5612, 0x1234, 0x5678, 0x9ABC},
+        {"#00ff00ff00ff", 0x000000, 0x00FF, 0x00FF, 0x00FF},
+        {"#0ff0ff0ff", 0x0F0F0F, 0x0FF0, 0x0FF0, 0x0FF0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spec);
+        XColor color = untouched;
+        EXPECT_EQ(XParseColor(nullptr, nullptr, c.spec, &color), 1);
+        ExpectRecord(color, c.pixel, c.r, c.g, c.b);
+        XColor exact = untouched, screen = untouched;
+        EXPECT_EQ(XLookupColor(nullptr, nullptr, c.spec, &exact, &screen), 1);
+        ExpectRecord(exact, c.pixel, c.r, c.g, c.b);
+        ExpectRecord(screen, c.pixel, c.r, c.g, c.b);
+    }
+}
+
 TEST(XParseColor, NonColourFillsNoColourAndFails) {
     for (const char* colorString : {"no such colour", "#12345", static_cast<const char*>(nullptr)}) {
         SCOPED_TRACE(colorString ? colorString : "null");

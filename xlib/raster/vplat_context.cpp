@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace vplat {
 
@@ -60,19 +61,21 @@ bool RepeatSafe(int function) {
     return true;
 }
 
-QPainterPath ArcPath(const QRect& box, int angle1, int angle2, bool pie) {
+// An open arc, a pie slice (closed through the centre) or a chord segment (closed along the chord).
+enum class e_ArcShape { Open, Pie, Chord };
+
+QPainterPath ArcPath(const QRect& box, int angle1, int angle2, e_ArcShape shape) {
     const QRectF r(box.x(), box.y(), box.width(), box.height());
     const qreal start = angle1 / 64.0;
     const qreal extent = std::clamp(angle2 / 64.0, -360.0, 360.0);
     QPainterPath path;
-    if (pie) {
+    if (shape == e_ArcShape::Pie)
         path.moveTo(r.center());
-        path.arcTo(r, start, extent);
-        path.closeSubpath();
-    } else {
+    else
         path.arcMoveTo(r, start);
-        path.arcTo(r, start, extent);
-    }
+    path.arcTo(r, start, extent);
+    if (shape != e_ArcShape::Open)
+        path.closeSubpath();
     return path;
 }
 
@@ -235,11 +238,12 @@ void t_DrawContext::Polyline(const QPoint* points, int count) {
     if (!points || count < 2)
         return;
     TouchStroke(points, count);
-    QPainterPath path(points[0]);
-    for (int i = 1; i < count; ++i)
-        path.lineTo(points[i]);
-    if (m_painter)
+    if (m_painter) {
+        QPainterPath path(points[0]);
+        for (int i = 1; i < count; ++i)
+            path.lineTo(points[i]);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
+    }
     if (m_state.pen.width > 0 && m_state.pen.dash != e_Dash::Solid)
         return StrokeDashedWide(points, count);
     if (m_state.pen.width > 0)
@@ -262,21 +266,15 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     if (box.width() < 0 || box.height() < 0)
         return;
-    if (angle2 == 0) {
-        // What an X server draws for an empty extent: the start point of a thin arc, a dot for a
-        // wide arc with round or projecting caps, nothing with butt caps.
-        if (m_state.pen.width == 0 || m_state.pen.cap != Qt::FlatCap) {
-            QPainterPath start;
-            start.arcMoveTo(QRectF(box), angle1 / 64.0);
-            const QPoint p = start.currentPosition().toPoint();
-            if (m_state.pen.width == 0)
-                return SetPixel(p);
-        }
-        return;
+    if (angle2 == 0 && m_state.pen.width == 0) {
+        // A thin arc of no extent is its start point.
+        QPainterPath start;
+        start.arcMoveTo(QRectF(box), angle1 / 64.0);
+        return SetPixel(start.currentPosition().toPoint());
     }
     const int reach = m_state.pen.width + 2;
     Touch(box.adjusted(-reach, -reach, reach, reach));
-    const QPainterPath path = ArcPath(box, angle1, angle2, false);
+    const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
     if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
@@ -301,11 +299,11 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
         return;
     Touch(box.adjusted(0, 0, 1, 1));
     if (m_painter) {
-        const QPainterPath path = ArcPath(box, angle1, angle2, true);
+        const QPainterPath path = ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
     }
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    FillPie(writer, box, angle1, angle2);
+    FillPie(writer, box, angle1, angle2, m_state.chord);
 }
 
 void t_DrawContext::FillRect(const QRect& rect) {
@@ -324,7 +322,7 @@ void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) 
         return TextOnPainter(origin, text, imageText);
     if (!m_glyphs)
         m_glyphs = std::make_unique<t_GlyphCache>();
-    m_glyphs->UseFont(m_state.font);
+    m_glyphs->UseFont(m_state.font, m_state.coreFont);
     const int advance = m_glyphs->Advance(text);
     const QRect box(origin.x(), origin.y() - m_glyphs->Ascent(), advance, m_glyphs->Height());
     const int reach = m_glyphs->MaxWidth();
@@ -365,23 +363,42 @@ void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool image
 }
 
 QSize t_DrawContext::MeasureText(const QString& text) const {
+    if (m_state.coreFont) {
+        t_GlyphCache glyphs;
+        glyphs.UseFont(m_state.font, m_state.coreFont);
+        return QSize(glyphs.Advance(text), glyphs.Height());
+    }
     const QFontMetrics metrics(m_state.font);
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
-// Stores an RGB32 area row by row, clipped to the image; the source must not overlap the target.
+// Stores an RGB32 area row by row, clipped to the image. The source may be this image: rows and
+// pixels are then taken in the order that reads each source pixel before it is overwritten.
 void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
     const QRect target = QRect(to, area.size()).intersected(m_image->rect());
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const std::uint32_t*>(source.constScanLine(area.top() + y - to.y())) +
-                           (area.left() + target.left() - to.x());
-        auto* into = reinterpret_cast<std::uint32_t*>(m_image->scanLine(y)) + target.left();
+    if (target.isEmpty())
+        return;
+    uchar* bits = m_image->bits(); // detaches first, so a source sharing the pixels keeps its own
+    const qsizetype stride = m_image->bytesPerLine();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const bool within = &source == m_image;
+    const bool bottomUp = within && to.y() > area.top();
+    const bool rightToLeft = within && to.x() > area.left();
+    const int shiftX = area.left() - to.x(), shiftY = area.top() - to.y();
+    for (int i = 0; i < target.height(); ++i) {
+        const int y = bottomUp ? target.bottom() - i : target.top() + i;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y + shiftY) * sourceStride) +
+                           (target.left() + shiftX);
+        auto* into = reinterpret_cast<std::uint32_t*>(bits + y * stride) + target.left();
         if ((function & 15) == 3) {
-            std::copy(from, from + target.width(), into);
+            std::memmove(into, from, static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t));
             continue;
         }
-        for (int x = 0; x < target.width(); ++x)
+        for (int k = 0; k < target.width(); ++k) {
+            const int x = rightToLeft ? target.width() - 1 - k : k;
             into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;
+        }
     }
 }
 
@@ -398,10 +415,9 @@ void t_DrawContext::Blit(QPoint destination, const QImage& source, const QRect& 
         m_state.function = saved;
         return;
     }
-    const bool overlapping = &source == m_image && QRect(to, from.size()).intersects(from);
-    if (!overlapping && source.format() == m_image->format() && m_image->depth() != 1)
+    if (source.format() == m_image->format() && m_image->depth() != 1)
         return BlitRows(source, from, to, function);
-    // A copy within one image reads from a snapshot, so overlapping areas copy as if buffered.
+    // Between formats, and on one-bit images: through a converted copy of the block.
     QImage block = source.copy(from);
     if (block.format() != m_image->format())
         block = block.convertToFormat(m_image->format(), m_image->colorTable());

@@ -19,6 +19,7 @@ class QPainter;
 class QPainterPath;
 
 namespace vplat {
+class t_CoreFont;
 class t_GlyphCache;
 }
 
@@ -68,9 +69,13 @@ public:
     std::uint32_t Foreground() const { return m_state.foreground; }
     std::uint32_t Background() const { return m_state.background; }
     void SetFont(const QFont& font) { m_state.font = font; }
+    /// An X bitmap font that text uses instead of the platform font; null for none.
+    void SetCoreFont(std::shared_ptr<const t_CoreFont> font) { m_state.coreFont = std::move(font); }
     const QFont& Font() const { return m_state.font; }
     /// The Xlib function (taken modulo 16) that stores every pixel drawn.
     void SetMixMode(int function) { m_state.function = function & 15; }
+    /// Whether Pie fills the segment cut off by the chord instead of the slice.
+    void SetChordFill(bool chord) { m_state.chord = chord; }
     int MixMode() const { return m_state.function; }
 
     void SetPixel(QPoint point);
@@ -83,7 +88,7 @@ public:
     /// The arc of the ellipse inscribed in `box` (Xlib's angles: 64ths of a degree, counter-clockwise
     /// from three o'clock; a negative extent runs clockwise; 360 degrees or more is the whole ellipse).
     void Arc(const QRect& box, int angle1, int angle2);
-    /// The filled pie slice of the same arc.
+    /// The filled pie slice of the same arc, or its chord segment when the arc mode is chord.
     void Pie(const QRect& box, int angle1, int angle2);
     /// Fills `rect` (right and bottom edges excluded) with the foreground.
     void FillRect(const QRect& rect);
@@ -105,7 +110,9 @@ private:
         std::uint32_t foreground = 0;
         std::uint32_t background = 0xFFFFFF;
         QFont font;
+        std::shared_ptr<const t_CoreFont> coreFont;
         int function = 3;
+        bool chord = false;
     };
 
     std::uint32_t Stored(std::uint32_t pixel) const;

@@ -1,31 +1,55 @@
 #include "vplat_glyphcache_p.h"
 
+#include "vplat_corefont_p.h"
+
 #include "vplat_widestroke_p.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace vplat {
 
-void t_GlyphCache::UseFont(const QFont& font) {
-    if (m_valid && font == m_requested)
+void t_GlyphCache::UseFont(const QFont& font, const std::shared_ptr<const t_CoreFont>& core) {
+    if (m_valid && font == m_requested && core == m_core)
         return;
     m_requested = font;
+    m_core = core;
     m_font = font;
     m_font.setStyleStrategy(QFont::NoAntialias);
     m_valid = true;
     m_glyphs.clear();
+    if (m_core) {
+        m_ascent = m_core->Ascent();
+        m_height = m_core->Ascent() + m_core->Descent();
+        m_maxWidth = 0;
+        for (int code = m_core->FirstChar(); code <= m_core->LastChar(); ++code)
+            m_maxWidth = std::max({m_maxWidth, m_core->Metrics(code).width, m_core->Metrics(code).rbearing,
+                                   -m_core->Metrics(code).lbearing});
+        return;
+    }
     const QFontMetrics metrics(m_font);
     m_ascent = metrics.ascent();
     m_height = metrics.height();
     m_maxWidth = metrics.maxWidth();
 }
 
+// A character of the bitmap font, or its default character; nothing when it has neither.
+t_GlyphCache::t_Glyph t_GlyphCache::CoreGlyph(QChar c) const {
+    t_Glyph glyph;
+    glyph.ink = m_core->DrawnInk(c.unicode() & 0xFF);
+    glyph.advance = m_core->DrawnMetrics(c.unicode() & 0xFF).width;
+    return glyph;
+}
+
 const t_GlyphCache::t_Glyph& t_GlyphCache::GlyphOf(QChar c) {
     const auto found = m_glyphs.find(c.unicode());
     if (found != m_glyphs.end())
         return found->second;
+    if (m_core)
+        return m_glyphs.emplace(c.unicode(), CoreGlyph(c)).first->second;
     const QFontMetrics metrics(m_font);
     t_Glyph glyph;
     glyph.advance = metrics.horizontalAdvance(c);

@@ -5,18 +5,22 @@
 #include <QFont>
 #include <QPoint>
 
+#include <memory>
+
 #include <unordered_map>
 #include <vector>
 
 namespace vplat {
 
+class t_CoreFont;
 class t_Coverage;
 class t_PixelWriter;
 
 class t_GlyphCache {
 public:
-    /// Forgets every glyph when the font differs from the one cached.
-    void UseFont(const QFont& font);
+    /// Forgets every glyph when the font differs from the one cached. With `core` given, glyphs and
+    /// metrics are that bitmap font's, characters taken as its byte codes.
+    void UseFont(const QFont& font, const std::shared_ptr<const t_CoreFont>& core = nullptr);
     /// Covers the ink of `text` with its baseline starting at `origin`.
     void Cover(t_Coverage& coverage, QPoint origin, const QString& text);
     /// Stores the ink straight away; for functions where storing a pixel twice equals storing it once.
@@ -34,7 +38,9 @@ private:
     };
     const t_Glyph& GlyphOf(QChar c);
 
+    t_Glyph CoreGlyph(QChar c) const;
     QFont m_requested; // as asked for, to recognise the same font cheaply
+    std::shared_ptr<const t_CoreFont> m_core;
     QFont m_font;      // aliased
     bool m_valid = false;
     int m_ascent = 0, m_height = 0, m_maxWidth = 0;

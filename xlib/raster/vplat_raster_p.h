@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vplat {
@@ -16,18 +17,34 @@ namespace vplat {
 std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d);
 
 /// Stores pixels of one value into an RGB32 or mono image through a function, clipped to the image.
+/// The image must stay alive and unshared (not copied) while the writer is used.
 class t_PixelWriter {
 public:
     t_PixelWriter(QImage& image, int function, std::uint32_t value);
-    void Plot(int x, int y);
+    void Plot(int x, int y) {
+        if (static_cast<unsigned>(x) >= m_width || static_cast<unsigned>(y) >= m_height)
+            return;
+        if (m_mono)
+            return PlotMono(x, y);
+        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
+        pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
+    }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
-    void SetValue(std::uint32_t value) { m_value = value; }
+    void SetValue(std::uint32_t value) {
+        m_value = value;
+        m_stored = value | 0xFF000000U;
+    }
 
 private:
+    void PlotMono(int x, int y);
+
     QImage& m_image;
+    uchar* m_bits;
+    std::ptrdiff_t m_stride;
+    unsigned m_width, m_height;
     int m_function;
-    std::uint32_t m_value;
-    bool m_mono;
+    std::uint32_t m_value, m_stored;
+    bool m_mono, m_copy;
 };
 
 /// The dash state of a thin line: pixels count along the major axis, alternating on and off runs.
@@ -64,13 +81,14 @@ t_ArcAngles ArcAngles(int angle1, int angle2);
 /// where the ray is horizontal.
 bool InSkewedSlice(double u, double v, double start, double extent);
 
-/// Fills the pie slice of the ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's
-/// skewed coordinates; an extent of 360 degrees or more is the whole ellipse, 0 is nothing.
-void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
+/// Fills the pie slice (or, with `chord`, the part cut off by the chord between the arc's ends) of the
+/// ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's skewed coordinates; an
+/// extent of 360 degrees or more is the whole ellipse, 0 is nothing.
+void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord = false);
 
 /// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
-/// whole ellipse): each pixel nearest the curve, stepping along x where the curve is flat and along y
-/// where it is steep. Angles as FillPie takes them.
+/// whole ellipse), traced quadrant by quadrant as the X server's incremental arc code traces it.
+/// Angles as FillPie takes them.
 void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 
 } // namespace vplat

@@ -182,15 +182,24 @@ QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
     return QPointF(centre.x() + rx * std::cos(radians), centre.y() - ry * std::sin(radians));
 }
 
-void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap) {
+// A cap at `at`: a disc, or a square with two sides along `along` (axis-aligned when it is null).
+void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap, QPointF along = QPointF()) {
     const double half = width / 2;
     if (cap == Qt::RoundCap)
         return coverage.FillDisc(at, width);
     if (cap != Qt::SquareCap)
         return;
-    const QPointF square[4] = {at + QPointF(-half, -half), at + QPointF(half, -half), at + QPointF(half, half),
-                               at + QPointF(-half, half)};
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF t = length > 0 ? along / length * half : QPointF(half, 0);
+    const QPointF n(-t.y(), t.x());
+    const QPointF square[4] = {at + t + n, at + t - n, at - t - n, at - t + n};
     coverage.FillConvex(square, 4);
+}
+
+// The direction of the ellipse's outline at a skewed angle in degrees (towards larger angles).
+QPointF ArcTangent(double rx, double ry, double degrees) {
+    const double radians = degrees * M_PI / 180.0;
+    return QPointF(-rx * std::sin(radians), -ry * std::cos(radians));
 }
 
 bool InsideEllipse(double dx, double dy, double rx, double ry) {
@@ -207,7 +216,7 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
     const QPointF centre(box.x() + rx, box.y() + ry);
     const auto [start, extent, whole] = ArcAngles(angle1, angle2);
     if (angle2 == 0)
-        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
+        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
     const double ox = rx + half, oy = ry + half;
     for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
         for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
@@ -219,26 +228,36 @@ void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int
         }
     if (whole)
         return;
-    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap);
-    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap);
+    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
+    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap, ArcTangent(rx, ry, start + extent));
 }
 
-void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,
+namespace {
+
+// The points without repeats: a segment of no length has no direction, so it neither joins nor caps.
+std::vector<QPoint> WithoutRepeats(const QPoint* points, int count) {
+    std::vector<QPoint> kept;
+    kept.reserve(count);
+    for (int i = 0; i < count; ++i)
+        if (kept.empty() || kept.back() != points[i])
+            kept.push_back(points[i]);
+    return kept;
+}
+
+} // namespace
+
+void WideStroke(t_Coverage& coverage, const QPoint* input, int inputCount, int width, Qt::PenCapStyle cap,
                 Qt::PenJoinStyle join) {
+    const std::vector<QPoint> kept = WithoutRepeats(input, inputCount);
+    const QPoint* points = kept.data();
+    const int count = static_cast<int>(kept.size());
+    // A line that never leaves its point is its cap alone.
+    if (count == 1)
+        return Cap(coverage, points[0], width, cap);
     const double half = width / 2.0;
     const bool closed = count > 2 && points[0] == points[count - 1];
     for (int i = 0; i + 1 < count; ++i) {
         QPointF a = points[i], b = points[i + 1];
-        if (a == b) {
-            if (cap == Qt::RoundCap)
-                coverage.FillDisc(a, width);
-            else if (cap == Qt::SquareCap) {
-                const QPointF square[4] = {a + QPointF(-half, -half), a + QPointF(half, -half),
-                                           a + QPointF(half, half), a + QPointF(-half, half)};
-                coverage.FillConvex(square, 4);
-            }
-            continue;
-        }
         const bool first = i == 0 && !closed, last = i + 2 == count && !closed;
         if (cap == Qt::SquareCap) {
             if (first)
@@ -257,9 +276,8 @@ void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width
         }
     }
     for (int i = 1; i + 1 < count; ++i)
-        if (points[i - 1] != points[i] && points[i] != points[i + 1])
-            Join(coverage, points[i - 1], points[i], points[i + 1], width, join);
-    if (closed && points[count - 2] != points[0] && points[0] != points[1])
+        Join(coverage, points[i - 1], points[i], points[i + 1], width, join);
+    if (closed)
         Join(coverage, points[count - 2], points[0], points[1], width, join);
 }
 

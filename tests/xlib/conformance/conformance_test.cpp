@@ -2,6 +2,8 @@
 // scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
 // an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
 // reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
+#include "colour_specs.h"
+#include "font_specs.h"
 #include "scenes.h"
 #include <testing/xvfb_server.h>
 
@@ -36,10 +38,17 @@ constexpr const char* wideArc = "wide arcs use the band between two ellipses; th
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
 constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs take the pixel nearest the ellipse column by column and row by row; the X server's
-// incremental arc stepping picks differently at a few pixels where the flat and steep parts meet and
-// at the ends of partial arcs.
-constexpr const char* thinArc = "thin-arc stepping differs at a few octant transitions and arc ends";
+// Thin arcs trace the X server's quadrant walk exactly, but partial arcs are cut by the exact angles of
+// their ends, where the X server's walk stops a pixel earlier or later at some ends.
+constexpr const char* thinArc = "partial thin arcs end a pixel early or late at some ends";
+
+// Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
+// pixels right beside the centre.
+constexpr const char* pieApex = "slice edges beside the centre differ from the X server's";
+// A thin arc of no extent is one pixel of the outline chosen by the X server's stepping, and a round
+// cap of a wide arc is a disc at the exact end point here, where the X server's own arc geometry puts
+// a pixel or two elsewhere.
+constexpr const char* arcEnds = "thin zero-extent points and round arc caps differ by a pixel here and there";
 
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
@@ -51,18 +60,27 @@ const std::map<std::string, t_Floor> floors = {
     {"wide dashed lines", {99.7, dashJoints}},
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
-    {"thin arcs", {99.9, thinArc}},
-    {"wide arcs", {99.85, wideArc}},
+    {"thin arcs", {99.97, thinArc}},
+    {"wide arcs", {99.96, wideArc}},
     {"filled arcs", {100, nullptr}},
+    {"small circles", {100, nullptr}},
+    {"ellipses", {100, nullptr}},
+    {"pie and chord fills", {99.97, pieApex}},
+    {"zero-extent arcs", {99.92, arcEnds}},
+    {"sharp joins", {100, nullptr}},
+    {"closed polylines", {100, nullptr}},
+    {"zero-length segments", {100, nullptr}},
     {"copy areas", {100, nullptr}},
     {"functions", {100, nullptr}},
     {"pixmaps", {100, nullptr}},
     {"images", {100, nullptr}},
+    {"text", {100, nullptr}},
+    {"image text", {100, nullptr}},
 };
 
 constexpr std::size_t scenePixels = sceneWidth * sceneHeight;
 
-// Runs the reference program against the server and reads one picture per scene, the text scene last.
+// Runs the reference program against the server and reads one picture per scene.
 std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t count) {
     const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -77,6 +95,24 @@ std::vector<t_Pixels> ReferencePictures(const std::string& display, std::size_t 
     }
     ::pclose(pipe);
     return pictures;
+}
+
+// Runs the reference program in one of its line modes ("colours", "fonts"): one line per string.
+std::vector<std::string> ReferenceLines(const std::string& display, const char* mode) {
+    const std::string command = std::string(XLIB_REFERENCE_PROGRAM) + " " + display + " " + mode;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::vector<std::string> lines;
+    if (!pipe)
+        return lines;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        lines.push_back(text);
+    }
+    ::pclose(pipe);
+    return lines;
 }
 
 t_Pixels OurPicture(const t_Scene& scene) {
@@ -140,35 +176,66 @@ double SharePercent(const t_Pixels& a, const t_Pixels& b) {
     return 100.0 * static_cast<double>(same) / static_cast<double>(scenePixels);
 }
 
-// The ink's bounding box: pixels that are not the white background.
-QRect InkBox(const t_Pixels& pixels) {
-    QRect box;
-    for (int y = 0; y < sceneHeight; ++y)
-        for (int x = 0; x < sceneWidth; ++x)
-            if (pixels[y * sceneWidth + x] != 0xFFFFFF)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 class XlibConformance : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         server = std::make_unique<t_XvfbServer>();
-        std::size_t count = 1;
+        std::size_t count = 0;
         for (const t_Scene* scene = scenes; scene->name; ++scene)
             ++count;
-        if (!server->DisplayName().empty())
+        if (!server->DisplayName().empty()) {
             reference = ReferencePictures(server->DisplayName(), count);
+            referenceColours = ReferenceLines(server->DisplayName(), "colours");
+            referenceFonts = ReferenceLines(server->DisplayName(), "fonts");
+        }
         server.reset();
     }
-    static void TearDownTestSuite() { reference.clear(); }
+    static void TearDownTestSuite() {
+        reference.clear();
+        referenceColours.clear();
+        referenceFonts.clear();
+    }
 
     static std::unique_ptr<t_XvfbServer> server;
     static std::vector<t_Pixels> reference;
+    static std::vector<std::string> referenceColours;
+    static std::vector<std::string> referenceFonts;
 };
 
 std::unique_ptr<t_XvfbServer> XlibConformance::server;
 std::vector<t_Pixels> XlibConformance::reference;
+std::vector<std::string> XlibConformance::referenceColours;
+std::vector<std::string> XlibConformance::referenceFonts;
+
+TEST_F(XlibConformance, CoreFontsMeasureAsXlibMeasuresThem) {
+    const std::vector<std::string> names = FontNames();
+    ASSERT_EQ(referenceFonts.size(), names.size()) << "no reference fonts: is Xvfb installed?";
+    const t_SceneEnv env{nullptr, nullptr, nullptr};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(FontLine(env, names[i]), referenceFonts[i]) << '"' << names[i] << '"';
+}
+
+// The one deliberate difference: gray and grey are silver (192) here; X's database makes them 190.
+bool SilverGray(const std::string& spec) {
+    return spec == "gray" || spec == "grey";
+}
+
+TEST_F(XlibConformance, ColourStringsReadAsXlibReadsThem) {
+    const std::vector<std::string> specs = ColourSpecs();
+    ASSERT_EQ(referenceColours.size(), specs.size()) << "no reference colours: is Xvfb installed?";
+    const t_SceneEnv env{nullptr, nullptr, nullptr};
+    int differing = 0;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const std::string ours = ColourLine(env, specs[i]);
+        if (SilverGray(specs[i])) {
+            EXPECT_NE(ours, referenceColours[i]) << specs[i];
+            continue;
+        }
+        differing += ours != referenceColours[i];
+        EXPECT_EQ(ours, referenceColours[i]) << '"' << specs[i] << '"';
+    }
+    std::printf("colour strings: %zu compared, %d differ from Xlib\n", specs.size(), differing);
+}
 
 TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
     ASSERT_GT(reference.size(), 1U) << "no reference pictures: is Xvfb installed?";
@@ -186,19 +253,6 @@ TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
         }
         EXPECT_GE(share, floor.percent) << (floor.reason ? floor.reason : "must match exactly");
     }
-}
-
-TEST_F(XlibConformance, TextInkStartsWhereXlibPutsIt) {
-    ASSERT_FALSE(reference.empty());
-    const t_Pixels ours = OurPicture(textScene);
-    const QRect mine = InkBox(ours), theirs = InkBox(reference.back());
-    std::printf("text ink: ours (%d, %d)-(%d, %d), Xlib (%d, %d)-(%d, %d)\n", mine.left(), mine.top(), mine.right(),
-                mine.bottom(), theirs.left(), theirs.top(), theirs.right(), theirs.bottom());
-    ASSERT_FALSE(mine.isEmpty());
-    // Glyphs differ in shape and size; where the ink starts and its baseline must not.
-    EXPECT_NEAR(mine.left(), theirs.left(), 2);
-    EXPECT_NEAR(mine.bottom(), theirs.bottom(), 1);
-    SaveComparison("text", ours, reference.back());
 }
 
 class t_AppEnvironment : public ::testing::Environment {

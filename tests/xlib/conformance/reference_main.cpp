@@ -1,9 +1,14 @@
 // Draws every conformance scene through Xlib on the X server named by argv[1] and writes the pixels to
-// standard output: per scene, width x height words 0x00RRGGBB, row by row; the text scene last.
+// standard output: per scene, width x height words 0x00RRGGBB, row by row.
+// With "colours" as argv[2], writes instead one line per colour string: what Xlib reads from it; with
+// "fonts", one line per font name: the font's record and text metrics.
+#include "colour_specs.h"
+#include "font_specs.h"
 #include "scenes.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -38,9 +43,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     const t_SceneEnv env{display, DefaultVisual(display, screen), RootWindow(display, screen)};
+    const std::string mode = argc > 2 ? argv[2] : "";
+    if (mode == "colours" || mode == "fonts") {
+        for (const std::string& spec : mode == "colours" ? ColourSpecs() : FontNames())
+            std::printf("%s\n", (mode == "colours" ? ColourLine(env, spec) : FontLine(env, spec)).c_str());
+        XCloseDisplay(display);
+        return 0;
+    }
     for (const t_Scene* scene = scenes; scene->name; ++scene)
         WriteScene(env, *scene);
-    WriteScene(env, textScene);
     XCloseDisplay(display);
     return 0;
 }

@@ -17,6 +17,9 @@ namespace {
 
 void Reset(const t_SceneEnv& env, GC gc) {
     XSetFunction(env.display, gc, GXcopy);
+    XGCValues pieSlices{};
+    pieSlices.arc_mode = ArcPieSlice;
+    XChangeGC(env.display, gc, GCArcMode, &pieSlices);
     XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
     XSetBackground(env.display, gc, ScenePixel(255, 255, 255));
     XSetLineAttributes(env.display, gc, 0, LineSolid, CapButt, JoinMiter);
@@ -193,6 +196,114 @@ void FilledArcs(const t_SceneEnv& env, Drawable d, GC gc) {
     XFillArcs(env.display, d, gc, arcs, 2);
 }
 
+void SmallCircles(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Every diameter from 1 to 16, outlined in the top half and filled in the bottom half.
+    for (int filled = 0; filled < 2; ++filled)
+        for (int size = 1; size <= 16; ++size) {
+            const int row = (size - 1) / 8, column = (size - 1) % 8;
+            const int x = 4 + column * 19, y = 4 + filled * 58 + row * 26;
+            if (filled)
+                XFillArc(env.display, d, gc, x, y, size, size, 0, 360 * 64);
+            else
+                XDrawArc(env.display, d, gc, x, y, size, size, 0, 360 * 64);
+        }
+}
+
+void Ellipses(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int sizes[][2] = {{7, 4}, {8, 5}, {9, 9}, {10, 10}, {20, 7}, {21, 8}, {3, 12}, {4, 13}, {31, 16}, {30, 15},
+                            {2, 9}, {17, 2}};
+    for (int filled = 0; filled < 2; ++filled)
+        for (int i = 0; i < 12; ++i) {
+            const int x = 4 + (i % 6) * 26, y = 4 + filled * 60 + (i / 6) * 28;
+            if (filled)
+                XFillArc(env.display, d, gc, x, y, sizes[i][0], sizes[i][1], 0, 360 * 64);
+            else
+                XDrawArc(env.display, d, gc, x, y, sizes[i][0], sizes[i][1], 0, 360 * 64);
+        }
+}
+
+void PieAndChordFills(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int angles[][2] = {{0, 90 * 64}, {30 * 64, 120 * 64}, {45 * 64, 270 * 64}, {-20 * 64, -100 * 64},
+                             {100 * 64, 181 * 64}, {0, 180 * 64}, {180 * 64, 50 * 64}, {10 * 64, 350 * 64}};
+    for (int chord = 0; chord < 2; ++chord) {
+        XGCValues values{};
+        values.arc_mode = chord ? ArcChord : ArcPieSlice;
+        XChangeGC(env.display, gc, GCArcMode, &values);
+        XSetForeground(env.display, gc, ScenePixel(chord * 200, 0, 120));
+        for (int i = 0; i < 8; ++i) {
+            const int x = 4 + (i % 4) * 39, y = 4 + chord * 58 + (i / 4) * 28;
+            XFillArc(env.display, d, gc, x, y, 33 + (i % 2), 24 + (i % 3), angles[i][0], angles[i][1]);
+        }
+    }
+}
+
+void ZeroExtentArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int caps[] = {CapNotLast, CapButt, CapRound, CapProjecting};
+    for (int width = 0; width <= 5; ++width)
+        for (int k = 0; k < 4; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinMiter);
+            const int x = 4 + width * 26, y = 4 + k * 29;
+            XDrawArc(env.display, d, gc, x, y, 20, 14, (width * 50 + k * 20) * 64, 0);
+            XDrawArc(env.display, d, gc, x + 3, y + 4, 9, 20, (width * 30 + k * 45 + 10) * 64, 0);
+        }
+}
+
+void SharpJoins(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Turns from 4 to 40 degrees: some miters stay, the sharpest become bevels.
+    const int rise[] = {2, 4, 5, 6, 8, 12, 16, 24};
+    for (int i = 0; i < 8; ++i)
+        for (int w = 0; w < 2; ++w) {
+            XSetLineAttributes(env.display, gc, 3 + w * 4, LineSolid, CapButt, JoinMiter);
+            const short x = static_cast<short>(8 + w * 80), y = static_cast<short>(10 + i * 13);
+            XPoint path[3] = {{x, y}, {static_cast<short>(x + 60), static_cast<short>(y + rise[i] / 3)},
+                              {x, static_cast<short>(y + rise[i])}};
+            XDrawLines(env.display, d, gc, path, 3, CoordModeOrigin);
+        }
+}
+
+void ClosedPolylines(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetFunction(env.display, gc, GXxor); // a pixel drawn twice would vanish
+    const int joins[] = {JoinMiter, JoinRound, JoinBevel};
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    for (int width = 0; width <= 4; width += 2)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], joins[k]);
+            XSetForeground(env.display, gc, ScenePixel(255, 80 * k, 40 * width));
+            const short x = static_cast<short>(6 + k * 52), y = static_cast<short>(6 + (width / 2) * 38);
+            XPoint path[5] = {{x, y},
+                              {static_cast<short>(x + 40), static_cast<short>(y + 6)},
+                              {static_cast<short>(x + 30), static_cast<short>(y + 30)},
+                              {static_cast<short>(x + 5), static_cast<short>(y + 24)},
+                              {x, y}};
+            XDrawLines(env.display, d, gc, path, 5, CoordModeOrigin);
+        }
+}
+
+void ZeroLengthSegments(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int caps[] = {CapNotLast, CapButt, CapRound, CapProjecting};
+    for (int width = 0; width <= 5; ++width)
+        for (int k = 0; k < 4; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinRound);
+            const int x = 6 + width * 26, y = 6 + k * 29;
+            XDrawLine(env.display, d, gc, x, y, x, y);
+            XSegment segment = {static_cast<short>(x + 10), static_cast<short>(y), static_cast<short>(x + 10),
+                                static_cast<short>(y)};
+            XDrawSegments(env.display, d, gc, &segment, 1);
+            XPoint path[4] = {{static_cast<short>(x), static_cast<short>(y + 12)},
+                              {static_cast<short>(x + 8), static_cast<short>(y + 14)},
+                              {static_cast<short>(x + 8), static_cast<short>(y + 14)},
+                              {static_cast<short>(x + 16), static_cast<short>(y + 22)}};
+            XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+        }
+}
+
 void CopyAreas(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     XFillRectangle(env.display, d, gc, 10, 10, 20, 20);
@@ -236,6 +347,9 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
     XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 110, 5);
     // The drawing pixmap as a source for another pixmap, and back.
     XSetFunction(env.display, gc, GXcopy);
+    XGCValues pieSlices{};
+    pieSlices.arc_mode = ArcPieSlice;
+    XChangeGC(env.display, gc, GCArcMode, &pieSlices);
     XCopyArea(env.display, d, source, sourceGC, 0, 60, 40, 30, 0, 0);
     XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 60, 70);
     static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04, 0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
@@ -272,22 +386,49 @@ void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     XDestroyImage(got);
 }
 
-void Text(const t_SceneEnv& env, Drawable d, GC gc) {
+// Strings in the X server's bitmap fonts, by alias, full name and pattern.
+const char* const textFonts[] = {"fixed", "6x13", "9x15", "10x20", "-misc-fixed-bold-r-normal--13-*",
+                                 "-adobe-helvetica-medium-r-normal--12-*", "-*-times-bold-i-*-*-14-*"};
+
+void TextLines(const t_SceneEnv& env, Drawable d, GC gc, bool image) {
     Reset(env, gc);
-    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
-    XFillRectangle(env.display, d, gc, 0, 0, sceneWidth, sceneHeight);
-    XFontStruct* font = XLoadQueryFont(env.display, "fixed");
-    if (font)
+    int y = 14;
+    for (const char* name : textFonts) {
+        XFontStruct* font = XLoadQueryFont(env.display, name);
+        if (!font)
+            continue;
         XSetFont(env.display, gc, font->fid);
-    XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
-    XDrawString(env.display, d, gc, 20, 40, "HIHIHI", 6);
-    if (font)
+        const char text[] = "Quick jpg \xE9t\xE9 {|}";
+        XSetForeground(env.display, gc, ScenePixel(0, 0, 0));
+        XSetBackground(env.display, gc, ScenePixel(255, 255, 200));
+        if (image)
+            XDrawImageString(env.display, d, gc, 3, y, text, static_cast<int>(sizeof text - 1));
+        else
+            XDrawString(env.display, d, gc, 3, y, text, static_cast<int>(sizeof text - 1));
+        y += font->ascent + font->descent + 1;
         XFreeFont(env.display, font);
+    }
+}
+
+void Text(const t_SceneEnv& env, Drawable d, GC gc) {
+    TextLines(env, d, gc, false);
+    // Text through a raster operation: drawn twice, it vanishes.
+    XFontStruct* font = XLoadQueryFont(env.display, "9x15");
+    if (!font)
+        return;
+    XSetFont(env.display, gc, font->fid);
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
+    XDrawString(env.display, d, gc, 100, 110, "XOR", 3);
+    XDrawString(env.display, d, gc, 100, 110, "X", 1);
+    XFreeFont(env.display, font);
+}
+
+void ImageText(const t_SceneEnv& env, Drawable d, GC gc) {
+    TextLines(env, d, gc, true);
 }
 
 } // namespace
-
-const t_Scene textScene = {"text", Text};
 
 void DrawBackground(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
@@ -314,9 +455,18 @@ const t_Scene scenes[] = {
     {"thin arcs", ThinArcs},
     {"wide arcs", WideArcs},
     {"filled arcs", FilledArcs},
+    {"small circles", SmallCircles},
+    {"ellipses", Ellipses},
+    {"pie and chord fills", PieAndChordFills},
+    {"zero-extent arcs", ZeroExtentArcs},
+    {"sharp joins", SharpJoins},
+    {"closed polylines", ClosedPolylines},
+    {"zero-length segments", ZeroLengthSegments},
     {"copy areas", CopyAreas},
     {"functions", Functions},
     {"pixmaps", Pixmaps},
     {"images", Images},
+    {"text", Text},
+    {"image text", ImageText},
     {nullptr, nullptr},
 };

@@ -14,9 +14,5 @@ struct t_Scene {
 /// The scenes in a fixed order, ended by a null name.
 extern const t_Scene scenes[];
 
-/// Two strings without descenders, drawn with XDrawString and XDrawImageString in the font "fixed";
-/// compared by the position of their ink only, since the glyphs differ.
-extern const t_Scene textScene;
-
 /// A patterned background: bands and checks of several colours, so that every GC function shows.
 void DrawBackground(const t_SceneEnv& env, Drawable target, GC gc);
