@@ -136,6 +136,7 @@ void t_PlainObject::CreateWidget(RavlinObject*) {
     auto* widget = new QWidget;
     i_widget = widget;
     widget->setGeometry(40, 40, 200, 150);
+    widget->setMouseTracking(true);
     SetEventsEnabled(true);
     SetInterposeEvents(true);
     AttachWidget(widget, SMetaType_QWidget(), TEST_PLAIN);
@@ -143,7 +144,11 @@ void t_PlainObject::CreateWidget(RavlinObject*) {
 
 void t_PlainObject::DestroyWidget() {
     AttachWidget(nullptr, nullptr, 0);
-    delete i_widget;
+    // The object may be destroyed from inside its widget's event handling: Qt deletes it afterwards.
+    if (i_widget) {
+        i_widget->hide();
+        i_widget->deleteLater();
+    }
 }
 
 bool t_PlainObject::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
