@@ -4,16 +4,16 @@
 #include <Ravlin/xv_api.h>
 
 #include <Ravlin/ini_store.h>
-#include <Ravlin/ravlin_core.h>
+#include <Ravlin/ravlin_server.h>
 #include <Ravlin/xlib_gdi.h>
 
 void ravlin::ravlin_Initialization() {
     xlib_InitGDI();
-    RavlinCore::i_Initialization();
+    RavlinServer::i_Initialization();
 }
 
 void ravlin::ravlin_Finalization() {
-    RavlinCore::i_Finalization();
+    RavlinServer::i_Finalization();
     xv_ini_freeall();
     xlib_FinalGDI();
 }
