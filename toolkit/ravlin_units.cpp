@@ -4,16 +4,16 @@
 #include <Ravlin/xv_api.h>
 
 #include <Ravlin/ini_store.h>
-#include <Ravlin/ravlin_server.h>
+#include <Ravlin/xvo_gfm.h>
 #include <Ravlin/xlib_gdi.h>
 
 void ravlin::ravlin_Initialization() {
     xlib_InitGDI();
-    RavlinServer::i_Initialization();
+    RavlinGfm::i_Initialization();
 }
 
 void ravlin::ravlin_Finalization() {
-    RavlinServer::i_Finalization();
+    RavlinGfm::i_Finalization();
     xv_ini_freeall();
     xlib_FinalGDI();
 }

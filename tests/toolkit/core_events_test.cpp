@@ -54,7 +54,7 @@ protected:
         ASSERT_NE(widget, nullptr);
         widget->show();
         widget->activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return widget->isActiveWindow(); }));
+        ASSERT_TRUE(WaitUntil([&] { return widget->isActiveWindow(); }));
         received.clear();
         order.clear();
     }
@@ -138,7 +138,7 @@ TEST_P(CoreEvents, KeysCarryTheirCodes) {
 TEST_P(CoreEvents, DraggingAndMovingAreTold) {
     xv_set(object, WIN_EVENT_PROC, &RecordEvent, WIN_CONSUME_EVENTS, LOC_MOVE, LOC_DRAG, 0, 0);
     QTest::mouseMove(widget, QPoint(20, 20));
-    ASSERT_TRUE(WaitFor([&] { return Count(LOC_MOVE) > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Count(LOC_MOVE) > 0; }));
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QMouseEvent drag(QEvent::MouseMove, QPointF(30, 25), widget->mapToGlobal(QPointF(30, 25)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -176,7 +176,7 @@ TEST_P(CoreEvents, ProcedureMayDestroyItsOwnObject) {
     EXPECT_EQ(order.back(), "destroy");
     EXPECT_EQ(std::count(order.begin(), order.end(), "destroy"), 1);
     EXPECT_EQ(RavlinObject::FromHandle(object), nullptr);
-    EXPECT_TRUE(WaitFor([&] { return guard.isNull(); }));
+    EXPECT_TRUE(WaitUntil([&] { return guard.isNull(); }));
     object = nullptr;
 }
 
@@ -298,17 +298,17 @@ TEST(CoreTimer, IntervalTimerTicksUntilAZeroInterval) {
     value.it_interval.tv_usec = 20000;
     int client = 0;
     EXPECT_EQ(notify_set_itimer_func(&client, &Tick, 0, &value, nullptr), nullptr);
-    ASSERT_TRUE(WaitFor([] { return ticks >= 3; }, 2000));
+    ASSERT_TRUE(WaitUntil([] { return ticks >= 3; }, 2000));
     EXPECT_EQ(tickClient, &client);
     EXPECT_EQ(tickValue, &value);
     value.it_interval.tv_usec = 0;
     notify_set_itimer_func(&client, &Tick, 0, &value, nullptr);
     const int stopped = ticks;
-    WaitFor([] { return false; }, 100);
+    WaitUntil([] { return false; }, 100);
     EXPECT_EQ(ticks, stopped);
     // A null value changes nothing.
     EXPECT_EQ(notify_set_itimer_func(&client, &Tick, 0, nullptr, nullptr), nullptr);
-    WaitFor([] { return false; }, 60);
+    WaitUntil([] { return false; }, 60);
     EXPECT_EQ(ticks, stopped);
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit_support.h"
 
+#include "recording_window.h"
+
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/xv_typeregistry.h>
 #include <VornType/sqtypes_widget.h>
@@ -11,6 +13,8 @@
 ONDREL_DEFINE_METATYPE(RavlinTest, t_CountedObject, RavlinObject)
 ONDREL_DEFINE_METATYPE(RavlinTest, t_WindowObject, RavlinObject)
 ONDREL_DEFINE_METATYPE(RavlinTest, t_PlainObject, RavlinObject)
+ONDREL_DEFINE_METATYPE(RavlinTest, t_VisualWindow, xvo_Visual)
+ONDREL_DEFINE_METATYPE(RavlinTest, t_VisualPlain, xvo_Visual)
 
 namespace {
 
@@ -26,6 +30,8 @@ void RegisterTestTypes() {
     RegisterXvType(TEST_COUNTED, t_CountedObject::SMetaType_t_CountedObject());
     RegisterXvType(TEST_WINDOW, t_WindowObject::SMetaType_t_WindowObject());
     RegisterXvType(TEST_PLAIN, t_PlainObject::SMetaType_t_PlainObject());
+    RegisterXvType(TEST_VISUAL, t_VisualWindow::SMetaType_t_VisualWindow());
+    RegisterXvType(TEST_VISUAL_PLAIN, t_VisualPlain::SMetaType_t_VisualPlain());
 }
 
 t_DebugCapture::t_DebugCapture() {
@@ -153,4 +159,41 @@ void t_PlainObject::DestroyWidget() {
 
 bool t_PlainObject::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     return RavlinObject::SetAttr(attribute, cursor) || SetShow(i_widget, attribute, cursor);
+}
+
+void t_VisualWindow::CreateWidget(RavlinObject* owner) {
+    RecordingWindow* window = RecordingWindow::Make(owner ? owner->Window() : nullptr);
+    i_window = window;
+    if (!owner)
+        window->SetBorderStyle(0);
+    AttachWidget(window, window->SMetaType(), TEST_VISUAL);
+    xvo_Visual::CreateWidget(owner);
+}
+
+void t_VisualWindow::DestroyWidget() {
+    xvo_Visual::DestroyWidget();
+    AttachWidget(nullptr, nullptr, 0);
+    if (i_window)
+        i_window->Free();
+}
+
+void t_VisualWindow::Changed(int code) {
+    changes.push_back(code);
+    xvo_Visual::Changed(code);
+}
+
+void t_VisualPlain::CreateWidget(RavlinObject* owner) {
+    auto* widget = new QWidget(owner ? owner->QtWidget() : nullptr);
+    i_widget = widget;
+    AttachWidget(widget, SMetaType_QWidget(), TEST_VISUAL_PLAIN);
+    xvo_Visual::CreateWidget(owner);
+}
+
+void t_VisualPlain::DestroyWidget() {
+    xvo_Visual::DestroyWidget();
+    AttachWidget(nullptr, nullptr, 0);
+    if (i_widget) {
+        i_widget->hide();
+        i_widget->deleteLater();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include <Ravlin/ravlin_toolkit.h>
 #include <Ravlin/ravlinobject.h>
+#include <Ravlin/xvo_visual.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,6 +20,8 @@ enum : unsigned int {
     TEST_COUNTED = 0x83FF0001,
     TEST_WINDOW = 0x83FF0002,
     TEST_PLAIN = 0x83FF0003,
+    TEST_VISUAL = 0x83FF0004,
+    TEST_VISUAL_PLAIN = 0x83FF0005,
 };
 
 /// Registers the test classes' xvtypes (after ravlin_Initialization).
@@ -85,7 +88,34 @@ private:
     QPointer<QWidget> i_widget;
 };
 
-template <class Condition> bool WaitFor(Condition done, int milliseconds = 2000) {
+/// A visible object on a RecordingWindow (a child of the owner's window), recording its change codes.
+class t_VisualWindow : public xvo_Visual {
+public:
+    std::vector<int> changes;
+    void CreateWidget(RavlinObject* owner) override;
+    void DestroyWidget() override;
+    void Changed(int code) override;
+    t_SMetaType* SMetaType() override;
+    static t_SMetaType* SMetaType_t_VisualWindow();
+
+private:
+    QPointer<VornWindow> i_window;
+};
+
+/// A visible object on a plain QWidget (a child of the owner's widget).
+class t_VisualPlain : public xvo_Visual {
+public:
+    void CreateWidget(RavlinObject* owner) override;
+    void DestroyWidget() override;
+    t_SMetaType* SMetaType() override;
+    static t_SMetaType* SMetaType_t_VisualPlain();
+
+private:
+    QPointer<QWidget> i_widget;
+};
+
+/// Runs the event loop until `done` or the time is up; answers `done()`.
+template <class Condition> bool WaitUntil(Condition done, int milliseconds = 2000) {
     QElapsedTimer clock;
     clock.start();
     while (!done() && clock.elapsed() < milliseconds) {
