@@ -152,10 +152,9 @@ Notify_value RavlinObject::RunInterposers(void* first, void* second) {
     Notify_value result = NOTIFY_IGNORED;
     // An interposer may interpose others or destroy the object: walk a copy and stop once it is gone.
     const std::vector<t_Interposer> interposers = i_interposers;
-    const char* className = ClassName();
     for (const t_Interposer& entry : interposers) {
         if (!RavlinCore::MainLoopRunning())
-            RavlinInfo("'%s' call 0x%lx notify before application run\n", className, AddressOf(entry.procedure));
+            RavlinInfo("'%s' call 0x%lx notify before application run\n", ClassName(), AddressOf(entry.procedure));
         result = entry.procedure(this, first, second, entry.type);
         if (!FromHandle(this) || Destroying())
             return result;

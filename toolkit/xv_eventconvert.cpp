@@ -18,11 +18,15 @@ constexpr unsigned char specialKeys[0x30] = {
     16, 17, 0,  18, 0,  144, 145, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // Shift, Control, Meta, Alt, NumLock, ScrollLock
 };
 
-void Start(QWidget* widget, inputevent& event) {
-    event = inputevent{};
+// Events that carry no position of their own take the cursor's, mapped into the widget.
+void PlaceAtCursor(QWidget* widget, inputevent& event) {
     const QPoint at = widget ? widget->mapFromGlobal(QCursor::pos()) : QPoint();
     event.x = at.x();
     event.y = at.y();
+}
+
+bool IsMouseMessage(int message) {
+    return message >= 512 && message <= 520;
 }
 
 unsigned int MouseId(int button, unsigned int state) {
@@ -199,16 +203,20 @@ unsigned int KeyCodeOf(int qtKey, const char* text) {
 }
 
 bool ConvertWindowMessage(VornWindow* window, int code, void* data, inputevent& event) {
-    Start(window, event);
+    event = inputevent{};
+    if (code != VWE_MouseMove && code != VWE_MouseButtonUp && code != VWE_MouseButtonDown)
+        PlaceAtCursor(window, event);
     event.id = WindowMessageId(window, code, data, event);
     event.action = ActionOf(event.id);
     return event.id != 0;
 }
 
 bool ConvertControlEvent(QWidget* widget, QEvent* qtEvent, inputevent& event) {
-    Start(widget, event);
+    event = inputevent{};
     const int type = int(qtEvent->type());
     int message = type >= 0 && type <= 81 ? MessageOf(type) : 0;
+    if (message && !IsMouseMessage(message))
+        PlaceAtCursor(widget, event);
     if (message)
         message = ControlMessage(qtEvent, message, event);
     event.id = message ? ControlId(qtEvent, message, event.state) : 0;

@@ -154,9 +154,12 @@ void xvo_Visual::Recolour() {
         window->SetColor(background);
         window->SetTextColor(foreground);
     } else if (QWidget* widget = PlainWidget()) {
-        QPalette palette = widget->palette();
-        palette.setColor(widget->backgroundRole(), background);
-        widget->setPalette(palette);
+        // An unchanged colour leaves the widget's palette shared with its parent's.
+        if (widget->palette().color(widget->backgroundRole()) != background) {
+            QPalette palette = widget->palette();
+            palette.setColor(widget->backgroundRole(), background);
+            widget->setPalette(palette);
+        }
         widget->setAutoFillBackground(true);
     }
     ApplyDrawableBackground(background);
