@@ -4,6 +4,7 @@
 #include "toolkit_support.h"
 
 #include <Ravlin/ravlin_core.h>
+#include <Ravlin/xv_typeregistry.h>
 
 #include <QApplication>
 #include <QTest>
@@ -68,6 +69,7 @@ TEST(LegacyProgram, RunsUntilItsFrameIsDestroyed) {
     for (const std::string& line : debug.Lines())
         EXPECT_EQ(line.find("before application run"), std::string::npos) << line;
     ravlin::ravlin_Finalization();
+    EXPECT_EQ(FindXvType(FONT), nullptr); // the last stop frees the registry
 }
 
 TEST(LegacyProgram, ConstantsHeaderCompilesAsC) {
