@@ -24,8 +24,12 @@ QImage::Format FormatOf(int depth) {
     }
 }
 
+// Qt leaves a new picture's pixels unset; an empty picture is all zeros.
 QImage EmptyImage(int width, int height, int depth) {
-    return QImage(width, height, FormatOf(depth));
+    QImage image(width, height, FormatOf(depth));
+    if (!image.isNull())
+        image.fill(0);
+    return image;
 }
 
 } // namespace
