@@ -60,12 +60,16 @@ void BM_CreateSetGetDestroyObjects(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < objectCount; ++i)
             objects[std::size_t(i)] = NewItem(panel, i);
+        // What the new widgets posted (child and polish events) is delivered before they go, as in a
+        // program whose widgets live across turns of the event loop; on both sides.
+        QCoreApplication::processEvents();
         std::intptr_t sum = 0;
         for (void* object : objects)
             sum += reinterpret_cast<std::intptr_t>(xv_get(object, XV_WIDTH));
         benchmark::DoNotOptimize(sum);
         for (void* object : objects)
             xv_destroy(object);
+        QCoreApplication::processEvents();
     }
     xv_destroy(panel);
 }
@@ -84,12 +88,14 @@ void BM_Reference_CreateSetGetDeleteWidgets(benchmark::State& state) {
             w->setWindowTitle(QStringLiteral("item"));
             widgets[std::size_t(i)] = w;
         }
+        QCoreApplication::processEvents();
         int sum = 0;
         for (QWidget* w : widgets)
             sum += w->width();
         benchmark::DoNotOptimize(sum);
         for (QWidget* w : widgets)
             delete w;
+        QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_Reference_CreateSetGetDeleteWidgets)->Unit(benchmark::kMillisecond);

@@ -91,7 +91,7 @@ void RavlinObject::GetDefaultPosition(int& x, int& y) {
 }
 
 void RavlinObject::Fit(int flags) {
-    if (!(i_flags & (RVF_WidgetQt | RVF_WindowHooked)))
+    if (!(Flags() & (RVF_WidgetQt | RVF_WindowHooked)))
         return;
     int right = 0;
     int bottom = 0;

@@ -86,11 +86,13 @@ public:
     virtual void SetOwner(RavlinObject* owner);
 
     // State.
-    std::uint32_t Flags() const { return i_flags; }
+    /// The widget bits are clear once the widget has died.
+    std::uint32_t Flags() const { return WidgetGone() ? i_flags & ~std::uint32_t(RVF_WidgetBits) : i_flags; }
     bool Destroying() const { return (i_flags & RVF_Destroying) != 0; }
     /// RVF_Created set and RVF_Destroying clear: the object takes events and sends notifications.
     bool Alive() const { return (i_flags & (RVF_Created | RVF_Destroying)) == RVF_Created; }
-    std::uint32_t XvType() const { return i_xvType; }
+    /// 0 once the widget has died.
+    std::uint32_t XvType() const { return WidgetGone() ? 0 : i_xvType; }
 
     // Ownership tree.
     RavlinObject* Owner() const { return i_owner; }
@@ -104,8 +106,9 @@ public:
     RavlinObject* Root();
 
     // Widget binding.
-    void* Widget() const { return i_widget; }
-    t_SMetaType* WidgetType() const { return i_widgetType; }
+    /// Null once the widget has died.
+    void* Widget() const { return WidgetGone() ? nullptr : i_widget; }
+    t_SMetaType* WidgetType() const { return WidgetGone() ? nullptr : i_widgetType; }
     /// The widget as a VornWindow when the window is hooked, else null.
     VornWindow* Window() const;
     /// The widget as a QWidget (VornWindow or plain), else null.
@@ -151,6 +154,10 @@ public:
     int BottomMargin() const { return i_margins[3]; }
 
 private:
+    // Qt 6 tells an event filter nothing when its object dies: a bound Qt widget's death is seen through
+    // its guard, and everything derived from the widget reads as unbound from then on.
+    bool WidgetGone() const { return (i_flags & RVF_WidgetQt) && !i_widgetGuard; }
+
     struct t_Referrer {
         RavlinObject* referrer;
         int count;
@@ -208,7 +215,7 @@ private:
     bool i_eventsEnabled = false;
     bool i_interposeEvents = false;
     void* i_widget = nullptr;            // not owned here; the class that made it frees it
-    QPointer<QObject> i_widgetGuard;     // the widget when it is a QObject, so its death is noticed
+    QPointer<QObject> i_widgetGuard;     // the widget when it is a QWidget, so its death is noticed
     t_SMetaType* i_widgetType = nullptr;
     std::uint32_t i_xvType = 0;
     int i_refCount = 0;

@@ -113,7 +113,7 @@ bool RavlinObject::GetIdentityAttr(std::intptr_t& value, std::uint32_t attribute
         return true;
     case XV_TYPE:
     case XV_XVTYPE:
-        value = std::intptr_t(i_xvType);
+        value = std::intptr_t(XvType());
         return true;
     case XV_NAME:
         if (VornWindow* window = Window()) {
@@ -181,7 +181,7 @@ bool RavlinObject::GetWindowAttr(std::intptr_t& value, std::uint32_t attribute) 
 
 RavlinObject* RavlinObject::NearestFrame() {
     for (RavlinObject* object = this; object; object = object->i_owner)
-        if (object->i_xvType == FRAME)
+        if (object->XvType() == FRAME)
             return object;
     return nullptr;
 }

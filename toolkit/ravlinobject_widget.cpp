@@ -64,9 +64,6 @@ void RavlinObject::WatchWidget(QObject* widget) {
     i_interceptor = std::make_unique<QControlIntersepter>();
     i_interceptor->Initialize(this, &RavlinObject::OnControlEvent);
     i_interceptor->SetControl(widget);
-    // Qt 6 sends no event when an object dies; the interceptor is the context, so the connection goes
-    // with it.
-    QObject::connect(widget, &QObject::destroyed, i_interceptor.get(), [this] { ForgetWidget(); });
 }
 
 void RavlinObject::Unhook() {
@@ -103,7 +100,9 @@ void RavlinObject::OnWindowMessage(void* sender, int code, void* data) {
 }
 
 bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent) {
-    RavlinObject* self = FromHandle(object);
+    // The interceptor belongs to the object and is deleted first thing in its destruction, so the
+    // object it calls back is alive.
+    auto* self = static_cast<RavlinObject*>(object);
     if (!self || !target || self->Destroying())
         return false;
     if (qtEvent->type() == QEvent::Destroy) {
@@ -126,9 +125,13 @@ bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent
 void RavlinObject::HandleEvent(inputevent& event) {
     if (!Alive())
         return;
-    if (i_eventProc && Consumes(event.id))
+    if (i_eventProc && Consumes(event.id)) {
         CallEventProc(event);
-    if (i_interposeEvents && FromHandle(this) && Alive())
+        // The procedure may have destroyed the object.
+        if (!FromHandle(this) || !Alive())
+            return;
+    }
+    if (i_interposeEvents)
         RunInterposers(&event, nullptr);
 }
 
