@@ -91,6 +91,7 @@ TEST_F(Visual, FontsAreInheritedDownTheTree) {
     void* font = xv_create(nullptr, FONT, FONT_SIZE, 31, 0);
     xv_set(frame, XV_FONT, font, 0);
     EXPECT_EQ(xv_get(item, XV_FONT), font);
+    EXPECT_EQ(xv_find(item, FONT, 0), font); // the font in effect for the owner; nothing is made
     EXPECT_EQ(Get(font, XV_REF_COUNT), 1);
     EXPECT_EQ(WindowOf(item)->font().pixelSize(), 31);
     // Destroying the font gives the items their parent's font back.
