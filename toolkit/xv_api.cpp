@@ -46,11 +46,12 @@ void* xv_create(void* owner, ...) {
     if (object) {
         SetAttrList(object, cursor);
         // The attribute list may have freed the object through one of its procedures.
-        if (RavlinObject::FromHandle(object))
+        object = RavlinObject::FromHandle(object);
+        if (object)
             object->CreateDone();
     }
     va_end(args);
-    return RavlinObject::FromHandle(object);
+    return object;
 }
 
 void* xv_set(void* handle, ...) {
