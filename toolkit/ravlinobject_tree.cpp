@@ -1,0 +1,135 @@
+// Ownership tree and references between objects.
+#include <Ravlin/ravlinobject.h>
+
+bool RavlinObject::IsAncestorOf(const RavlinObject* object) const {
+    for (; object; object = object->i_owner)
+        if (object == this)
+            return true;
+    return false;
+}
+
+RavlinObject* RavlinObject::Root() {
+    RavlinObject* root = this;
+    while (root->i_owner)
+        root = root->i_owner;
+    return root;
+}
+
+void RavlinObject::SetOwner(RavlinObject* owner) {
+    if (owner == this || owner == i_owner)
+        return;
+    // No cycles, and an owner may refuse the object.
+    if (owner && (IsAncestorOf(owner) || !owner->CanAdopt(this)))
+        return;
+    Unlink();
+    if (owner)
+        owner->Append(this);
+}
+
+void RavlinObject::Unlink() {
+    RavlinObject* owner = i_owner;
+    if (!owner)
+        return;
+    owner->ChildRemoved(this);
+    (i_prev ? i_prev->i_next : owner->i_firstChild) = i_next;
+    (i_next ? i_next->i_prev : owner->i_lastChild) = i_prev;
+    i_prev = i_next = nullptr;
+    i_owner = nullptr;
+}
+
+void RavlinObject::Append(RavlinObject* child) {
+    child->i_prev = i_lastChild;
+    child->i_next = nullptr;
+    (i_lastChild ? i_lastChild->i_next : i_firstChild) = child;
+    i_lastChild = child;
+    child->i_owner = this;
+    ChildAdded(child);
+}
+
+void RavlinObject::FreeChildren() {
+    // The list is taken off the object first, so a child's teardown that looks at its owner or its
+    // siblings finds nothing half-unlinked.
+    RavlinObject* child = i_firstChild;
+    i_firstChild = i_lastChild = nullptr;
+    while (child) {
+        RavlinObject* next = child->i_next;
+        ChildRemoved(child);
+        child->i_owner = child->i_prev = child->i_next = nullptr;
+        child->Free();
+        child = next;
+    }
+}
+
+void RavlinObject::ReleaseReferrers() {
+    // Each referrer is told once; the list is moved out first because a referrer may release
+    // other references while it hears of this one.
+    std::vector<t_Referrer> referrers;
+    referrers.swap(i_referrers);
+    for (const t_Referrer& entry : referrers) {
+        i_refCount -= entry.count;
+        if (RavlinObject* referrer = FromHandle(entry.referrer))
+            referrer->ReferenceDestroyed(this);
+    }
+}
+
+int RavlinObject::AddReference(RavlinObject* referrer) {
+    ++i_refCount;
+    if (!referrer)
+        return i_refCount;
+    for (t_Referrer& entry : i_referrers)
+        if (entry.referrer == referrer) {
+            ++entry.count;
+            return i_refCount;
+        }
+    i_referrers.insert(i_referrers.begin(), t_Referrer{referrer, 1});
+    return i_refCount;
+}
+
+int RavlinObject::ReleaseReference(RavlinObject* referrer) {
+    --i_refCount;
+    if (referrer)
+        for (auto entry = i_referrers.begin(); entry != i_referrers.end(); ++entry)
+            if (entry->referrer == referrer) {
+                if (--entry->count < 1)
+                    i_referrers.erase(entry);
+                break;
+            }
+    const int count = i_refCount;
+    if (count <= 0 && !i_owner && !Destroying())
+        Free();
+    return count;
+}
+
+void RavlinObject::ReportChange(std::uint32_t bits) {
+    if (!Alive())
+        return;
+    if (i_batchCount > 0) {
+        i_pendingBits |= bits;
+        i_pendingMark = true;
+        return;
+    }
+    // A referrer may drop its reference while it hears of the change: walk a copy and skip the dead.
+    const std::vector<t_Referrer> referrers = i_referrers;
+    for (const t_Referrer& entry : referrers)
+        if (RavlinObject* referrer = FromHandle(entry.referrer))
+            referrer->ReferenceChanged(this, 1, std::intptr_t(bits));
+}
+
+void RavlinObject::EndChange() {
+    if (i_batchCount == 0 || --i_batchCount != 0 || !i_pendingMark)
+        return;
+    const std::uint32_t bits = i_pendingBits;
+    i_pendingMark = false;
+    i_pendingBits = 0;
+    ReportChange(bits);
+}
+
+void RavlinObject::NotifyChildren(int code, std::intptr_t arg) {
+    if (!Alive())
+        return;
+    for (RavlinObject* child = i_firstChild; child;) {
+        RavlinObject* next = child->i_next;
+        child->OwnerNotify(this, code, arg);
+        child = next;
+    }
+}

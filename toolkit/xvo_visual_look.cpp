@@ -1,0 +1,200 @@
+// Label, visibility, enabling, fonts, colours and the Xlib drawable of the visible base.
+#include <Ravlin/xvo_visual.h>
+
+#include <Ravlin/xlib_gdi.h>
+#include <Ravlin/xlib_pixel.h>
+#include <Ravlin/xlib_window.h>
+#include <Ravlin/xvo_colormap.h>
+#include <Ravlin/xvo_font.h>
+#include <VornType/vorntypes_string.h>
+#include <VornType/vorntypes_syscolor.h>
+#include <VornType/vornwindow.h>
+
+#include <QApplication>
+
+void xvo_Visual::SetLabel(const char* label) {
+    const std::string text = label ? label : "";
+    if (text == i_label)
+        return;
+    i_label = text;
+    if (VornWindow* window = Window())
+        window->SetCaption(text);
+    else if (QWidget* widget = PlainWidget())
+        widget->setWindowTitle(StringToQString(text));
+    Changed(XVC_Label);
+}
+
+bool xvo_Visual::Shown() const {
+    if (VornWindow* window = Window())
+        return window->Visible();
+    const QWidget* widget = PlainWidget();
+    return widget && !widget->isHidden();
+}
+
+void xvo_Visual::SetShown(bool shown) {
+    if (Shown() == shown)
+        return;
+    if (VornWindow* window = Window())
+        window->SetVisible(shown);
+    else if (QWidget* widget = PlainWidget())
+        widget->setVisible(shown);
+    else
+        return;
+    Changed(XVC_Visibility);
+}
+
+bool xvo_Visual::Inactive() const {
+    if (VornWindow* window = Window())
+        return !window->Enabled();
+    const QWidget* widget = PlainWidget();
+    return widget && !widget->isEnabled();
+}
+
+void xvo_Visual::SetInactive(bool inactive) {
+    if (Inactive() == inactive)
+        return;
+    if (VornWindow* window = Window())
+        window->SetEnabled(!inactive);
+    else if (QWidget* widget = PlainWidget())
+        widget->setEnabled(!inactive);
+    else
+        return;
+    Changed(XVC_Enabling);
+}
+
+void xvo_Visual::SetReference(RavlinObject*& slot, RavlinObject* object, int code) {
+    if (object == slot)
+        return;
+    RavlinObject* old = slot;
+    slot = object;
+    if (object)
+        object->AddReference(this);
+    if (old)
+        old->ReleaseReference(this);
+    if (!Destroying())
+        Changed(code);
+}
+
+void xvo_Visual::SetFont(void* font) {
+    RavlinObject* object = FromHandle(font);
+    if (!font || dynamic_cast<xvo_Font*>(object))
+        SetReference(i_font, object, XVC_Font);
+}
+
+void xvo_Visual::SetColorMap(void* colorMap) {
+    RavlinObject* object = FromHandle(colorMap);
+    if (!colorMap || dynamic_cast<xvo_ColorMap*>(object))
+        SetReference(i_colorMap, object, XVC_ColorMap);
+}
+
+void xvo_Visual::SetImage(void* image) {
+    RavlinObject* object = FromHandle(image);
+    if (!image || object)
+        SetReference(i_image, object, XVC_Image);
+}
+
+void xvo_Visual::SetExtraObject(void* extra) {
+    RavlinObject* object = FromHandle(extra);
+    if (!extra || object)
+        SetReference(i_extra, object, XVC_Extra);
+}
+
+xvo_Font* xvo_Visual::EffectiveFont() const {
+    for (const RavlinObject* object = this; object; object = object->Owner())
+        if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_font)
+            return visual->Font();
+    return nullptr;
+}
+
+xvo_ColorMap* xvo_Visual::EffectiveColorMap() const {
+    for (const RavlinObject* object = this; object; object = object->Owner())
+        if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_colorMap)
+            return visual->ColorMap();
+    return nullptr;
+}
+
+void xvo_Visual::ApplyFont() {
+    xvo_Font* font = EffectiveFont();
+    if (VornWindow* window = Window()) {
+        if (font)
+            window->SetFont(font->Font());
+        else
+            window->SetUseParentFont(true);
+    } else if (QWidget* widget = PlainWidget()) {
+        // An empty font lets the widget follow its parent (or the application) again.
+        widget->setFont(font ? font->Font() : QFont());
+    }
+    if (WidthMode() == 1 || HeightMode() == 1)
+        ApplyGeometry();
+}
+
+void xvo_Visual::SetForegroundIndex(int index) {
+    if (index == i_foreground)
+        return;
+    i_foreground = index;
+    Recolour();
+}
+
+void xvo_Visual::SetBackgroundIndex(int index) {
+    if (index == i_background)
+        return;
+    i_background = index;
+    Recolour();
+}
+
+void xvo_Visual::Recolour() {
+    QColor background = VornTypes_GetSysColor(15);
+    QColor foreground = VornTypes_GetSysColor(18);
+    if (const xvo_ColorMap* map = EffectiveColorMap(); map && map->Count() > 0) {
+        const int count = map->Count();
+        background = map->ColorAt(i_background >= 0 && i_background < count ? i_background : 0);
+        foreground = map->ColorAt(i_foreground >= 0 && i_foreground < count ? i_foreground : count - 1);
+    }
+    if (VornWindow* window = Window()) {
+        window->SetColor(background);
+        window->SetTextColor(foreground);
+    } else if (QWidget* widget = PlainWidget()) {
+        // An unchanged colour leaves the widget's palette shared with its parent's.
+        if (widget->palette().color(widget->backgroundRole()) != background) {
+            QPalette palette = widget->palette();
+            palette.setColor(widget->backgroundRole(), background);
+            widget->setPalette(palette);
+        }
+        widget->setAutoFillBackground(true);
+    }
+    ApplyDrawableBackground(background);
+}
+
+void xvo_Visual::ApplyDrawableBackground(const QColor& background) {
+    if (i_drawable)
+        XSetWindowBackground(nullptr, i_drawable,
+                             unsigned(xlib_PixelByRGB(background.red(), background.green(), background.blue())));
+}
+
+void* xvo_Visual::Drawable() {
+    if (i_drawable)
+        return i_drawable;
+    QWidget* handle = Window() ? Window()->Handle() : QtWidget();
+    if (!handle)
+        return nullptr;
+    i_drawable = xlib_AllocateGDIObject(1, handle);
+    i_drawableHandle = handle;
+    Recolour();
+    return i_drawable;
+}
+
+void xvo_Visual::FreeDrawable() {
+    xlib_FreeGDIObject(i_drawable);
+    i_drawable = nullptr;
+    i_drawableHandle = nullptr;
+}
+
+void xvo_Visual::RefreshDrawable() {
+    if (!i_drawable)
+        return;
+    QWidget* handle = Window() ? Window()->Handle() : QtWidget();
+    if (handle == i_drawableHandle)
+        return;
+    FreeDrawable();
+    Drawable();
+}
