@@ -1,0 +1,327 @@
+// Selection and copy marks of VornTable.
+//
+// A selected cell is held by up to three things at once: itself, its column and its row. A selected
+// column or row holds all its cells without storing them; a stored cell keeps only how far its own count
+// differs from what its column and row hold. So selecting a column of a million rows stores nothing per row.
+#include <VornType/vorntable.h>
+
+#include "vorntable_cell_p.h"
+#include "vorntable_runlist_p.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr unsigned modeCells = 2, modeCols = 4, modeRows = 8;
+constexpr int holding = VT_RangeSelected | VT_i_RangeHolds;
+} // namespace
+
+int VornTable::HoldsOf(int column, int row) const {
+    return ((i_colStates->Get(column) & holding) == holding) + ((i_rowStates->Get(row) & holding) == holding);
+}
+
+int VornTable::GetSelectedCount(int column, int row) const {
+    if (!ValidCell(column, row))
+        return 0;
+    const t_i_CellData* data = FindData(column, row);
+    return std::clamp(HoldsOf(column, row) + (data ? data->selectDelta : 0), 0, 3);
+}
+
+// Stores the count as the difference from what the cell's column and row hold.
+void VornTable::SetCount(int column, int row, int count) {
+    const int delta = count - HoldsOf(column, row);
+    const t_i_CellData* data = FindData(column, row);
+    if ((data ? data->selectDelta : 0) == delta)
+        return;
+    EditData(column, row)->selectDelta = delta;
+    DropIfDefault(column, row);
+}
+
+void VornTable::SetSelectedCell(int column, int row, bool on, bool byRange) {
+    if (!(i_selectionMode & modeCells) || !ValidCell(column, row))
+        return;
+    const int count = GetSelectedCount(column, row);
+    if (on) {
+        if (count == 0) {
+            SetCount(column, row, 1);
+            i_selectionSummary |= modeCells;
+            ResetLooks(column, row);
+        } else if (byRange && count < 3) {
+            SetCount(column, row, count + 1);
+        }
+        return;
+    }
+    if (count == 0)
+        return;
+    const int left = (count - 1 < 1 || byRange) ? 0 : count - 1;
+    SetCount(column, row, left);
+    if (left == 0)
+        ResetLooks(column, row);
+    if (!AnySelectedCell())
+        i_selectionSummary &= ~modeCells;
+}
+
+// Selects or deselects the columns (rows) first..last that are not fixed. Selecting adds one to the count
+// of each of their cells (up to 3), deselecting takes one away; cells not stored follow by themselves,
+// stored ones are rewritten against the new holds.
+void VornTable::ChangeRangeHold(bool isColumn, int first, int last, bool on) {
+    t_i_RunList& states = isColumn ? *i_colStates : *i_rowStates;
+    const bool cells = i_selectionMode & modeCells;
+    auto changes = [&](int index) {
+        const int s = states.Get(index);
+        return !(s & VT_RangeFixed) && bool(s & VT_RangeSelected) != on;
+    };
+    std::vector<std::pair<std::uint64_t, int>> affected;
+    for (const auto& [key, data] : i_cells) {
+        const int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
+        const int index = isColumn ? c : r;
+        if (index >= first && index <= last && changes(index))
+            affected.emplace_back(key, GetSelectedCount(c, r));
+    }
+    states.Change(first, last, [on, cells](int s) {
+        if ((s & VT_RangeFixed) || bool(s & VT_RangeSelected) == on)
+            return s;
+        if (on)
+            return (s & ~VT_RangeNormal) | VT_RangeSelected | (cells ? VT_i_RangeHolds : 0);
+        return (s & ~holding) | VT_RangeNormal;
+    });
+    for (const auto& [key, before] : affected) {
+        const int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
+        const int after = on ? (cells ? (before == 0 ? 1 : std::min(before + 1, 3)) : before)
+                             : std::max(before - 1, 0);
+        SetCount(c, r, after);
+        ResetLooks(c, r);
+    }
+    const unsigned bit = isColumn ? modeCols : modeRows;
+    if (on && AnyRange(states, VT_RangeSelected)) {
+        i_selectionSummary |= bit;
+        if (cells)
+            i_selectionSummary |= modeCells;
+    }
+    if (!on && !AnyRange(states, VT_RangeSelected))
+        i_selectionSummary &= ~bit;
+    if (!on && !AnySelectedCell())
+        i_selectionSummary &= ~modeCells;
+}
+
+bool VornTable::AnyRange(const t_i_RunList& states, int bit) const {
+    bool any = false;
+    states.ForEachRun(0, states.Count() - 1, [&](int, int, int value) { any = any || (value & bit); });
+    return any;
+}
+
+// Some cell is selected when a stored cell counts, or a holding column or row has a cell that is not
+// stored (such a cell counts its holds).
+bool VornTable::AnySelectedCell() const {
+    for (const auto& [key, data] : i_cells)
+        if (GetSelectedCount(VT_i_KeyColumn(key), VT_i_KeyRow(key)) > 0)
+            return true;
+    bool any = false;
+    i_colStates->ForEachRun(0, i_colCount - 1, [&](int a, int b, int value) {
+        if (any || (value & holding) != holding)
+            return;
+        std::int64_t cells = 0;
+        for (int c = a; c <= b && cells < INT32_MAX; ++c)
+            cells += ColLength(c);
+        const auto stored = std::distance(i_cells.lower_bound(VT_i_CellKey(a, 0)), i_cells.lower_bound(VT_i_CellKey(b + 1, 0)));
+        any = cells > stored;
+    });
+    i_rowStates->ForEachRun(0, i_rowCount - 1, [&](int a, int b, int value) {
+        if (any || (value & holding) != holding)
+            return;
+        const std::int64_t cells = std::int64_t(b - a + 1) * i_colCount;
+        const auto stored = std::count_if(i_cells.begin(), i_cells.end(), [a, b](const auto& cell) {
+            return VT_i_KeyRow(cell.first) >= a && VT_i_KeyRow(cell.first) <= b;
+        });
+        any = cells > stored;
+    });
+    return any;
+}
+
+void VornTable::SetSelectedCol(int column, bool on) {
+    if (!ValidCol(column) || !(i_selectionMode & modeCols))
+        return;
+    ChangeRangeHold(true, column, column, on);
+}
+
+void VornTable::SetSelectedRow(int row, bool on) {
+    if (!ValidRow(row) || IsState(OneDimension) || !(i_selectionMode & modeRows))
+        return;
+    ChangeRangeHold(false, row, row, on);
+}
+
+void VornTable::SetSelectedColFromTo(int a, int b, bool on) {
+    const auto [low, high] = std::minmax(a, b);
+    if (!(i_selectionMode & modeCols) || high < 0 || low >= i_colCount)
+        return;
+    ChangeRangeHold(true, std::max(low, 0), std::min(high, i_colCount - 1), on);
+}
+
+void VornTable::SetSelectedRowFromTo(int a, int b, bool on) {
+    const auto [low, high] = std::minmax(a, b);
+    if (IsState(OneDimension) || !(i_selectionMode & modeRows) || high < 0 || low >= i_rowCount)
+        return;
+    ChangeRangeHold(false, std::max(low, 0), std::min(high, i_rowCount - 1), on);
+}
+
+void VornTable::SetSelectedRegion(int c1, int r1, int c2, int r2, bool on) {
+    const auto [cl, ch] = std::minmax(c1, c2);
+    const auto [rl, rh] = std::minmax(r1, r2);
+    for (int c = std::max(cl, 0); c <= ch && c < i_colCount; ++c) {
+        if (i_colStates->Get(c) & VT_RangeFixed)
+            continue;
+        for (int r = std::max(rl, 0); r <= rh && r < ColLength(c); ++r)
+            if (!(i_rowStates->Get(r) & VT_RangeFixed))
+                SetSelectedCell(c, r, on, false);
+    }
+}
+
+// Every column and row in one step each; then the cells outside fixed columns and rows that their
+// column and row do not select already (those deselected on their own).
+void VornTable::SetSelectedAll(bool on) {
+    const bool oneDimension = IsState(OneDimension);
+    if (!(i_selectionMode & modeCols) && (oneDimension || !(i_selectionMode & modeRows)))
+        return;
+    CalcVirtualRowCount();
+    if ((i_selectionMode & modeCols) && i_colCount > 0)
+        ChangeRangeHold(true, 0, i_colCount - 1, on);
+    if (!oneDimension && (i_selectionMode & modeRows) && i_rowCount > 0)
+        ChangeRangeHold(false, 0, i_rowCount - 1, on);
+    std::vector<std::pair<int, int>> stored;
+    for (const auto& [key, data] : i_cells)
+        stored.emplace_back(VT_i_KeyColumn(key), VT_i_KeyRow(key));
+    for (const auto& [c, r] : stored)
+        if (!IsFixedCell(c, r))
+            SetSelectedCell(c, r, on, false);
+}
+
+void VornTable::ClearSelectedRow() {
+    if (i_rowCount > 0)
+        ChangeRangeHold(false, 0, i_rowCount - 1, false);
+}
+
+void VornTable::ClearSelectedCol() {
+    if (i_colCount > 0)
+        ChangeRangeHold(true, 0, i_colCount - 1, false);
+}
+
+// Cells selected on their own are deselected; cells held by a selected column or row stay selected
+// until that column or row is deselected.
+void VornTable::ClearSelectedCell() {
+    std::vector<std::pair<int, int>> own;
+    for (const auto& [key, data] : i_cells)
+        if (data.selectDelta > 0)
+            own.emplace_back(VT_i_KeyColumn(key), VT_i_KeyRow(key));
+    for (const auto& [c, r] : own) {
+        EditData(c, r)->selectDelta = 0;
+        ResetLooks(c, r);
+        DropIfDefault(c, r);
+    }
+    if (!AnySelectedCell())
+        i_selectionSummary &= ~modeCells;
+}
+
+// --- Copy marks: a mark of their own on cells, columns and rows, without counts ----------------------
+
+bool VornTable::AnyCopiedCell() const {
+    return std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
+}
+
+void VornTable::SetCopedCell(int column, int row, bool on) {
+    if (!(i_selectionMode & modeCells) || !ValidCell(column, row))
+        return;
+    const t_i_CellData* data = FindData(column, row);
+    if ((data && data->copied) == on)
+        return;
+    EditData(column, row)->copied = on;
+    DropIfDefault(column, row);
+    if (on)
+        i_selectionSummary |= modeCells;
+    else if (!AnyCopiedCell())
+        i_selectionSummary &= ~modeCells;
+}
+
+void VornTable::SetCopedCol(int column, bool on) {
+    if (!(i_selectionMode & modeCols) || !ValidCol(column))
+        return;
+    SetCopedColFromTo(column, column, on);
+}
+
+void VornTable::SetCopedRow(int row, bool on) {
+    if (!ValidRow(row) || (i_rowStates->Get(row) & VT_RangeFixed))
+        return;
+    SetCopedRowFromTo(row, row, on);
+}
+
+void VornTable::SetCopedColFromTo(int a, int b, bool on) {
+    const auto [low, high] = std::minmax(a, b);
+    if (!(i_selectionMode & modeCols) || high < 0 || low >= i_colCount)
+        return;
+    i_colStates->Change(std::max(low, 0), std::min(high, i_colCount - 1),
+                        [on](int s) { return on ? s | VT_RangeCopied : s & ~VT_RangeCopied; });
+    if (on)
+        i_selectionSummary |= modeCols;
+    else if (!AnyRange(*i_colStates, VT_RangeCopied))
+        i_selectionSummary &= ~modeCols;
+}
+
+void VornTable::SetCopedRowFromTo(int a, int b, bool on) {
+    const auto [low, high] = std::minmax(a, b);
+    if (IsState(OneDimension) || !(i_selectionMode & modeRows) || high < 0 || low >= i_rowCount)
+        return;
+    i_rowStates->Change(std::max(low, 0), std::min(high, i_rowCount - 1), [on](int s) {
+        if (s & VT_RangeFixed)
+            return s;
+        return on ? s | VT_RangeCopied : s & ~VT_RangeCopied;
+    });
+    if (on)
+        i_selectionSummary |= modeRows;
+    else if (!AnyRange(*i_rowStates, VT_RangeCopied))
+        i_selectionSummary &= ~modeRows;
+}
+
+void VornTable::SetCopedRegion(int c1, int r1, int c2, int r2, bool on) {
+    const auto [cl, ch] = std::minmax(c1, c2);
+    const auto [rl, rh] = std::minmax(r1, r2);
+    for (int c = std::max(cl, 0); c <= ch && c < i_colCount; ++c) {
+        if (i_colStates->Get(c) & VT_RangeFixed)
+            continue;
+        for (int r = std::max(rl, 0); r <= rh && r < ColLength(c); ++r)
+            if (!(i_rowStates->Get(r) & VT_RangeFixed))
+                SetCopedCell(c, r, on);
+    }
+}
+
+void VornTable::SetCopedAll(bool on) {
+    const bool oneDimension = IsState(OneDimension);
+    if (!(i_selectionMode & modeCols) && (oneDimension || !(i_selectionMode & modeRows)))
+        return;
+    CalcVirtualRowCount();
+    SetCopedColFromTo(0, i_colCount - 1, on);
+    SetCopedRowFromTo(0, i_rowCount - 1, on);
+    if (!on)
+        ClearCopedCell();
+}
+
+void VornTable::ClearCopedCell() {
+    for (auto it = i_cells.begin(); it != i_cells.end();) {
+        it->second.copied = false;
+        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
+    }
+    i_selectionSummary &= ~modeCells;
+}
+
+void VornTable::ClearCopedCol() {
+    if (i_colCount > 0)
+        i_colStates->Change(0, i_colCount - 1, [](int s) { return s & ~VT_RangeCopied; });
+    i_selectionSummary &= ~modeCols;
+}
+
+void VornTable::ClearCopedRow() {
+    if (i_rowCount > 0)
+        i_rowStates->Change(0, i_rowCount - 1, [](int s) { return s & ~VT_RangeCopied; });
+    i_selectionSummary &= ~modeRows;
+}
