@@ -1,6 +1,7 @@
 #include <VornType/vorntable.h>
 
 #include "vorntable_cell_p.h"
+#include "vorntable_regions_p.h"
 #include "vorntable_runlist_p.h"
 
 #include <QScrollBar>
@@ -19,7 +20,8 @@ VornTable::VornTable(QWidget* parent, const char* name, unsigned flags)
       i_colWidths(std::make_unique<t_i_RunList>(defaultColWidth)),
       i_rowHeights(std::make_unique<t_i_RunList>(defaultRowHeight)),
       i_colStates(std::make_unique<t_i_RunList>(VT_RangeNormal)),
-      i_rowStates(std::make_unique<t_i_RunList>(VT_RangeNormal)) {
+      i_rowStates(std::make_unique<t_i_RunList>(VT_RangeNormal)), i_regions(std::make_unique<t_i_RegionList>()),
+      i_copiedRegions(std::make_unique<t_i_RegionList>()) {
     if (name)
         setObjectName(QString::fromLatin1(name));
     i_viewport = new QWidget(this);
@@ -68,6 +70,8 @@ void VornTable::ModelChanged() {
 
 void VornTable::ResetModel(int columns, int rows) {
     i_cells.clear();
+    i_regions->Clear();
+    i_copiedRegions->Clear();
     i_colLengths.clear();
     i_colCount = std::max(columns, 0);
     i_rowCount = std::max(rows, 0);
@@ -135,6 +139,8 @@ void VornTable::ShiftCells(int fromColumn, int columnStep, int fromRow, int rowS
         moved.emplace(VT_i_CellKey(c, r), std::move(data));
     }
     i_cells.swap(moved);
+    i_regions->Shift(fromColumn, columnStep, fromRow, rowStep);
+    i_copiedRegions->Shift(fromColumn, columnStep, fromRow, rowStep);
 }
 
 int VornTable::InsertCol(int index, int count) {

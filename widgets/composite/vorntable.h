@@ -24,6 +24,7 @@ class QPainter;
 class QPixmap;
 class QScrollBar;
 class QValidator;
+class t_i_RegionList;
 class t_i_RunList;
 struct t_i_CellData;
 
@@ -291,6 +292,10 @@ private:
 
     // Selection (vorntable_selection.cpp)
     int HoldsOf(int column, int row) const;
+    bool InRegion(const t_i_RegionList& regions, int column, int row) const;
+    void AddRegion(t_i_RegionList& regions, const QRect& rect);
+    std::int64_t CellsIn(const QRect& rect) const;
+    void DropRegions();
     void SetCount(int column, int row, int count);
     void Renormalize(int column, int row, int oldCount, int newCount);
     void ChangeRangeHold(bool isColumn, int first, int last, bool on);
@@ -327,6 +332,9 @@ private:
     std::map<std::uint64_t, t_i_CellData> i_cells; // only cells that differ from the defaults
     std::vector<int> i_colLengths;                 // one-dimension tables only
     std::unique_ptr<t_i_RunList> i_colWidths, i_rowHeights, i_colStates, i_rowStates;
+    // Blocks of cells selected (copy-marked) by a region: each of their cells that is not in a fixed
+    // column or row counts at least 1 (is marked) unless it was deselected on its own since.
+    std::unique_ptr<t_i_RegionList> i_regions, i_copiedRegions;
     int i_firstCol = -1, i_firstRow = -1, i_lastCol = -1, i_lastRow = -1;
     int i_scrollX = 0, i_scrollY = 0;
     std::int64_t i_contentWidth = 0, i_contentHeight = 0;

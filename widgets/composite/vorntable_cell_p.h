@@ -41,11 +41,12 @@ struct t_i_CellData {
     int edited = 0;                  // VT_CellEdited or 0: the one state bit a cell keeps itself
     std::optional<QRgb> background;  // set by SetBackgroundColor until the cell's look is next recomputed
     int selectDelta = 0;             // own selection count beyond what its column and row hold
+    bool excluded = false;           // deselected on its own inside a selected block
     bool copied = false;             // copy-marked on its own
 
     bool IsDefault() const {
         return text.empty() && !font && !validator && !pixmap && !edited && !background && !selectDelta &&
-               !copied;
+               !excluded && !copied;
     }
 };
 

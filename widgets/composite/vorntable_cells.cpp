@@ -2,6 +2,7 @@
 #include <VornType/vorntable.h>
 
 #include "vorntable_cell_p.h"
+#include "vorntable_regions_p.h"
 #include "vorntable_runlist_p.h"
 
 #include <QWidget>
@@ -121,7 +122,7 @@ int VornTable::CellStateNow(int column, int row) const {
     if (IsFixedCell(column, row))
         state |= VT_CellHeader;
     if ((data && data->copied) || (i_colStates->Get(column) & VT_RangeCopied) ||
-        (i_rowStates->Get(row) & VT_RangeCopied))
+        (i_rowStates->Get(row) & VT_RangeCopied) || InRegion(*i_copiedRegions, column, row))
         state |= VT_CellCopied;
     return state;
 }

@@ -95,20 +95,19 @@ void VornTable::ClickSelected(QMouseEvent* event, int column, int row) {
 }
 
 // Ctrl-click on a selected cell: the cell leaves the selection; a selected column or row through it
-// is deselected and its other cells, but for header cells, are selected again one by one.
+// is deselected and its other cells, but for header cells, are selected again (as the blocks before
+// and after the cell, whatever the column's length).
 void VornTable::CtrlDeselectCell(int column, int row) {
     SetSelectedCell(column, row, false, false);
     if (i_colStates->Get(column) & VT_RangeSelected) {
         SetSelectedCol(column, false);
-        for (int r = 0; r < ColLength(column); ++r)
-            if (r != row && !(i_rowStates->Get(r) & VT_RangeFixed))
-                SetSelectedCell(column, r, true, false);
+        SetSelectedRegion(column, 0, column, row - 1, true);
+        SetSelectedRegion(column, row + 1, column, ColLength(column) - 1, true);
     }
     if (i_rowStates->Get(row) & VT_RangeSelected) {
         SetSelectedRow(row, false);
-        for (int c = 0; c < i_colCount; ++c)
-            if (c != column && !(i_colStates->Get(c) & VT_RangeFixed))
-                SetSelectedCell(c, row, true, false);
+        SetSelectedRegion(0, row, column - 1, row, true);
+        SetSelectedRegion(column + 1, row, i_colCount - 1, row, true);
     }
 }
 

@@ -32,14 +32,14 @@ void VornTable::ComputeRange(const t_i_RunList& sizes, int alwaysOn, int scroll,
     start = std::min(start, count - 1);
     int end = sizes.IndexAt(sizes.Offset(start) + available);
     if (end >= count) {
-        // Scrolled too far: the latest start whose indexes still pass the viewport fills it from the left.
-        const std::int64_t latest = total - available - 1;
-        const int back = latest >= 0 ? sizes.IndexAt(latest) : -1;
-        if (back >= alwaysOn && back < start) {
-            start = back;
-            end = sizes.IndexAt(sizes.Offset(start) + available);
-        }
-        end = std::min(end, count - 1);
+        // Scrolled to the end: the view is filled from the far edge back, starting with the earliest
+        // index from which everything to the end still fits, so the last index shows whole.
+        const std::int64_t from = total - available;
+        int back = sizes.IndexAt(from);
+        if (sizes.Offset(back) < from)
+            ++back;
+        start = std::clamp(back, alwaysOn, start);
+        end = count - 1;
     }
     first = start;
     last = std::max(end, start);

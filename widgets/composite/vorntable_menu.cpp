@@ -2,6 +2,7 @@
 #include <VornType/vorntable.h>
 
 #include "vorntable_cell_p.h"
+#include "vorntable_regions_p.h"
 #include "vorntable_runlist_p.h"
 
 #include <VornType/vorntypes_string.h>
@@ -40,6 +41,8 @@ void VornTable::SelectedSpans(bool columns, std::vector<std::pair<int, int>>& sp
         if ((v & holding) == holding)
             spans.emplace_back(a, b);
     });
+    for (const QRect& rect : i_regions->Rects())
+        spans.emplace_back(columns ? rect.left() : rect.top(), columns ? rect.right() : rect.bottom());
     for (const auto& [key, data] : i_cells) {
         const int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
         if (GetSelectedCount(c, r) > 0)
@@ -116,6 +119,8 @@ void VornTable::CopySelection() {
     });
     for (const auto& [a, b] : spans)
         SetCopedRowFromTo(a, b, true);
+    for (const QRect& rect : i_regions->Rects())
+        SetCopedRegion(rect.left(), rect.top(), rect.right(), rect.bottom(), true);
     std::vector<std::pair<int, int>> cells;
     for (const auto& [key, data] : i_cells)
         if (GetSelectedCount(VT_i_KeyColumn(key), VT_i_KeyRow(key)) > 0)

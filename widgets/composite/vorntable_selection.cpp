@@ -2,10 +2,12 @@
 //
 // A selected cell is held by up to three things at once: itself, its column and its row. A selected
 // column or row holds all its cells without storing them; a stored cell keeps only how far its own count
-// differs from what its column and row hold. So selecting a column of a million rows stores nothing per row.
+// differs from what its column and row hold. A block selected as a region is one rectangle whose cells
+// count at least 1. So selecting a column or a block of a million rows stores nothing per row.
 #include <VornType/vorntable.h>
 
 #include "vorntable_cell_p.h"
+#include "vorntable_regions_p.h"
 #include "vorntable_runlist_p.h"
 
 #include <QWidget>
@@ -23,21 +25,61 @@ int VornTable::HoldsOf(int column, int row) const {
     return ((i_colStates->Get(column) & holding) == holding) + ((i_rowStates->Get(row) & holding) == holding);
 }
 
+bool VornTable::InRegion(const t_i_RegionList& regions, int column, int row) const {
+    return !regions.Empty() && !IsFixedCell(column, row) && regions.Contains(column, row);
+}
+
 int VornTable::GetSelectedCount(int column, int row) const {
     if (!ValidCell(column, row))
         return 0;
     const t_i_CellData* data = FindData(column, row);
-    return std::clamp(HoldsOf(column, row) + (data ? data->selectDelta : 0), 0, 3);
+    const int count = std::clamp(HoldsOf(column, row) + (data ? data->selectDelta : 0), 0, 3);
+    if ((data && data->excluded) || !InRegion(*i_regions, column, row))
+        return count;
+    return std::max(count, 1);
 }
 
-// Stores the count as the difference from what the cell's column and row hold.
+// Stores the count as the difference from what the cell's column and row hold; a count of 0 inside a
+// selected block marks the cell as left out of it.
 void VornTable::SetCount(int column, int row, int count) {
     const int delta = count - HoldsOf(column, row);
+    const bool excluded = count == 0 && InRegion(*i_regions, column, row);
     const t_i_CellData* data = FindData(column, row);
-    if ((data ? data->selectDelta : 0) == delta)
+    if ((data ? data->selectDelta : 0) == delta && (data && data->excluded) == excluded)
         return;
-    EditData(column, row)->selectDelta = delta;
+    t_i_CellData* edit = EditData(column, row);
+    edit->selectDelta = delta;
+    edit->excluded = excluded;
     DropIfDefault(column, row);
+}
+
+// Adds a block; stored cells inside it that had been left out of an earlier block count again.
+void VornTable::AddRegion(t_i_RegionList& regions, const QRect& rect) {
+    regions.Add(rect);
+    if (&regions != i_regions.get())
+        return;
+    for (auto it = i_cells.begin(); it != i_cells.end();) {
+        if (it->second.excluded && rect.contains(VT_i_KeyColumn(it->first), VT_i_KeyRow(it->first)))
+            it->second.excluded = false;
+        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
+    }
+}
+
+// Number of cells a block covers, within each column's length.
+std::int64_t VornTable::CellsIn(const QRect& rect) const {
+    std::int64_t cells = 0;
+    for (int c = std::max(rect.left(), 0); c <= rect.right() && c < i_colCount; ++c)
+        cells += std::max(std::min(rect.bottom(), ColLength(c) - 1) - std::max(rect.top(), 0) + 1, 0);
+    return cells;
+}
+
+// Blocks and the marks of cells left out of them go together.
+void VornTable::DropRegions() {
+    i_regions->Clear();
+    for (auto it = i_cells.begin(); it != i_cells.end();) {
+        it->second.excluded = false;
+        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
+    }
 }
 
 void VornTable::SetSelectedCell(int column, int row, bool on, bool byRange) {
@@ -138,6 +180,14 @@ bool VornTable::AnySelectedCell() const {
         });
         any = cells > stored;
     });
+    for (const QRect& rect : i_regions->Rects()) {
+        if (any)
+            break;
+        const auto excluded = std::count_if(i_cells.begin(), i_cells.end(), [&rect](const auto& cell) {
+            return cell.second.excluded && rect.contains(VT_i_KeyColumn(cell.first), VT_i_KeyRow(cell.first));
+        });
+        any = CellsIn(rect) > excluded;
+    }
     return any;
 }
 
@@ -167,9 +217,20 @@ void VornTable::SetSelectedRowFromTo(int a, int b, bool on) {
     ChangeRangeHold(false, std::max(low, 0), std::min(high, i_rowCount - 1), on);
 }
 
+// Selecting a block is one rectangle: its cells that were not selected count 1, the others keep their
+// count. Deselecting goes cell by cell.
 void VornTable::SetSelectedRegion(int c1, int r1, int c2, int r2, bool on) {
     const auto [cl, ch] = std::minmax(c1, c2);
     const auto [rl, rh] = std::minmax(r1, r2);
+    const QRect rect = QRect(QPoint(cl, rl), QPoint(ch, rh)).intersected(QRect(0, 0, i_colCount, i_rowCount));
+    if (!(i_selectionMode & modeCells) || rect.isEmpty())
+        return;
+    if (on) {
+        AddRegion(*i_regions, rect);
+        if (AnySelectedCell())
+            i_selectionSummary |= modeCells;
+        return;
+    }
     for (int c = std::max(cl, 0); c <= ch && c < i_colCount; ++c) {
         if (i_colStates->Get(c) & VT_RangeFixed)
             continue;
@@ -190,12 +251,16 @@ void VornTable::SetSelectedAll(bool on) {
         ChangeRangeHold(true, 0, i_colCount - 1, on);
     if (!oneDimension && (i_selectionMode & modeRows) && i_rowCount > 0)
         ChangeRangeHold(false, 0, i_rowCount - 1, on);
+    if (!on)
+        DropRegions();
     std::vector<std::pair<int, int>> stored;
     for (const auto& [key, data] : i_cells)
         stored.emplace_back(VT_i_KeyColumn(key), VT_i_KeyRow(key));
     for (const auto& [c, r] : stored)
         if (!IsFixedCell(c, r))
             SetSelectedCell(c, r, on, false);
+    if (!on && !AnySelectedCell())
+        i_selectionSummary &= ~modeCells;
 }
 
 void VornTable::ClearSelectedRow() {
@@ -208,9 +273,10 @@ void VornTable::ClearSelectedCol() {
         ChangeRangeHold(true, 0, i_colCount - 1, false);
 }
 
-// Cells selected on their own are deselected; cells held by a selected column or row stay selected
-// until that column or row is deselected.
+// Cells selected on their own or in blocks are deselected; cells held by a selected column or row stay
+// selected until that column or row is deselected.
 void VornTable::ClearSelectedCell() {
+    DropRegions();
     std::vector<std::pair<int, int>> own;
     for (const auto& [key, data] : i_cells)
         if (data.selectDelta > 0)
@@ -227,7 +293,7 @@ void VornTable::ClearSelectedCell() {
 // --- Copy marks: a mark of their own on cells, columns and rows, without counts ----------------------
 
 bool VornTable::AnyCopiedCell() const {
-    return std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
+    return !i_copiedRegions->Empty() || std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
 }
 
 void VornTable::SetCopedCell(int column, int row, bool on) {
@@ -283,16 +349,27 @@ void VornTable::SetCopedRowFromTo(int a, int b, bool on) {
         i_selectionSummary &= ~modeRows;
 }
 
+// A block of copy marks is one rectangle; unmarking cuts it out of the marked blocks and clears the
+// marks of the cells inside.
 void VornTable::SetCopedRegion(int c1, int r1, int c2, int r2, bool on) {
     const auto [cl, ch] = std::minmax(c1, c2);
     const auto [rl, rh] = std::minmax(r1, r2);
-    for (int c = std::max(cl, 0); c <= ch && c < i_colCount; ++c) {
-        if (i_colStates->Get(c) & VT_RangeFixed)
-            continue;
-        for (int r = std::max(rl, 0); r <= rh && r < ColLength(c); ++r)
-            if (!(i_rowStates->Get(r) & VT_RangeFixed))
-                SetCopedCell(c, r, on);
+    const QRect rect = QRect(QPoint(cl, rl), QPoint(ch, rh)).intersected(QRect(0, 0, i_colCount, i_rowCount));
+    if (!(i_selectionMode & modeCells) || rect.isEmpty())
+        return;
+    if (on) {
+        AddRegion(*i_copiedRegions, rect);
+        i_selectionSummary |= modeCells;
+        return;
     }
+    i_copiedRegions->Subtract(rect);
+    for (auto it = i_cells.begin(); it != i_cells.end();) {
+        if (rect.contains(VT_i_KeyColumn(it->first), VT_i_KeyRow(it->first)))
+            it->second.copied = false;
+        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
+    }
+    if (!AnyCopiedCell())
+        i_selectionSummary &= ~modeCells;
 }
 
 void VornTable::SetCopedAll(bool on) {
@@ -307,6 +384,7 @@ void VornTable::SetCopedAll(bool on) {
 }
 
 void VornTable::ClearCopedCell() {
+    i_copiedRegions->Clear();
     for (auto it = i_cells.begin(); it != i_cells.end();) {
         it->second.copied = false;
         it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);

@@ -32,15 +32,27 @@ TEST(TableGrid, SetVisibleCellReportsOnlyAMovedStart) {
     EXPECT_EQ(table.FirstScrolledRow(), int(1000.0 * 100 / (5000 - 300)));
 }
 
-// The start is proportional to the scroll position; a view scrolled to the end is filled from the left.
+// The start is proportional to the scroll position; a view scrolled to the end is filled from the far
+// edge back, so the last column and row show whole.
 TEST(TableGrid, ScrolledToTheEndTheLastCellsFillTheView) {
     VornTable table;
     table.CreateTable(10, 100);
-    table.SetVisibleCell(1000 - 400, 5000 - 300, 400, 300);
+    table.SetRowHeight(95, 80);
+    table.SetVisibleCell(1000 - 400, 5030 - 300, 400, 300);
     EXPECT_EQ(table.LastVisibleCol(), 9);
     EXPECT_EQ(table.LastVisibleRow(), 99);
-    EXPECT_EQ(table.FirstScrolledCol(), 5);  // 5..9 is 500 pixels: passes 400, 6..9 would not
-    EXPECT_EQ(table.FirstScrolledRow(), 93); // 93..99 is 350 pixels
+    EXPECT_EQ(table.FirstScrolledCol(), 6);  // 6..9 is exactly 400 pixels
+    EXPECT_EQ(table.FirstScrolledRow(), 95); // 95..99 is 280 pixels; from 94 it would be 330
+    table.CalcGeometryCells();
+    EXPECT_EQ(table.GetCellRect(9, 99), QRect(300, 230, 100, 50));
+}
+
+TEST(TableGrid, AlmostAtTheEndTheStartFollowsTheScrollPosition) {
+    VornTable table;
+    table.CreateTable(1, 100);
+    table.SetVisibleCell(0, 2350, 100, 320);
+    EXPECT_EQ(table.FirstScrolledRow(), int(2350.0 * 100 / 4680));
+    EXPECT_EQ(table.LastVisibleRow(), 56) << "the partly visible row at the view's edge";
 }
 
 TEST(TableGrid, AlwaysOnColumnsAndRowsStayInView) {

@@ -155,6 +155,24 @@ TEST_F(TableMouse, KeysSelectAllClearAndCopy) {
     EXPECT_EQ(table->GetCellState(0, 0) & 32, 32);
 }
 
+// Shift-click from the top to the bottom of a million rows selects the block at once; a Ctrl-click in a
+// selected column of it leaves the others.
+TEST(TableMouseLarge, ShiftClickAcrossAMillionRows) {
+    auto table = ShownTable(50, 1000000);
+    Click(*table, CentreOf(*table, 1, 1));
+    table->SetScrollPosition(0, table->VerticalScrollBar()->maximum());
+    table->grab();
+    Click(*table, CentreOf(*table, 2, 999999), Qt::ShiftModifier);
+    EXPECT_GT(table->GetSelectedCount(2, 999999), 0);
+    EXPECT_GT(table->GetSelectedCount(1, 999999), 0);
+    EXPECT_GT(table->GetSelectedCount(2, 500000), 0);
+    EXPECT_GT(table->GetSelectedCount(1, 1), 0);
+    EXPECT_EQ(table->GetSelectedCount(3, 500000), 0);
+    Click(*table, CentreOf(*table, 1, 999998), Qt::ControlModifier);
+    EXPECT_EQ(table->GetSelectedCount(1, 999998), 0);
+    EXPECT_GT(table->GetSelectedCount(1, 999997), 0);
+}
+
 // Runs the context menu at a cell and picks one of its items once it is open.
 void PickFromContextMenu(VornTable& table, QPoint at, const QString& item) {
     bool picked = false;

@@ -151,4 +151,41 @@ TEST(TableSelectionLarge, SelectingAMillionRowColumnStaysCheap) {
     EXPECT_EQ(table.GetSelectionSummary() & 14, 0u);
 }
 
+TEST_F(TableSelection, ABlockCountsOnceAndItsCellsLeaveItOneByOne) {
+    table.SetSelectedCol(1, true);
+    table.SetSelectedRegion(0, 0, 2, 3, true);
+    EXPECT_EQ(table.GetSelectedCount(0, 0), 1);
+    EXPECT_EQ(table.GetSelectedCount(1, 2), 1) << "a selected cell keeps its count";
+    EXPECT_EQ(table.GetSelectedCount(3, 0), 0);
+    table.SetSelectedCell(2, 2, false, false);
+    EXPECT_EQ(table.GetSelectedCount(2, 2), 0);
+    table.SetSelectedRegion(2, 2, 2, 2, true);
+    EXPECT_EQ(table.GetSelectedCount(2, 2), 1) << "a new block takes it in again";
+    table.SetSelectedRegion(0, 0, 0, 1, false);
+    EXPECT_EQ(table.GetSelectedCount(0, 1), 0);
+    EXPECT_EQ(table.GetSelectedCount(0, 2), 1);
+    table.ClearSelectedCell();
+    EXPECT_EQ(table.GetSelectedCount(0, 2), 0);
+    EXPECT_EQ(table.GetSelectedCount(1, 4), 1) << "held by its column";
+}
+
+// A block from the first to the last row of a million-row table is one rectangle; a Ctrl-click inside a
+// selected column of it re-selects the rest of the column as two blocks.
+TEST(TableSelectionLarge, AMillionRowBlockIsOneRecord) {
+    t_TestTable table;
+    table.CreateTable(50, 1000000);
+    table.SetFixedRow(0, true);
+    table.SetSelectedRegion(1, 0, 40, 999999, true);
+    EXPECT_EQ(table.GetSelectedCount(20, 500000), 1);
+    EXPECT_EQ(table.GetSelectedCount(20, 0), 0) << "a header cell";
+    EXPECT_EQ(table.GetSelectedCount(45, 500000), 0);
+    table.SetSelectedCol(45, true);
+    table.SetSelectedCell(45, 700000, false, false);
+    EXPECT_EQ(table.GetSelectedCount(45, 700000), 0);
+    EXPECT_EQ(table.GetSelectionSummary() & 2, 2u);
+    table.ClearSelectedAll();
+    EXPECT_EQ(table.GetSelectedCount(20, 500000), 0);
+    EXPECT_EQ(table.GetSelectionSummary() & 14, 0u);
+}
+
 } // namespace
