@@ -10,20 +10,21 @@
 
 namespace {
 constexpr int barExtent = 15;
-constexpr int defaultColWidth = 100;
-constexpr int defaultRowHeight = 50;
-constexpr int minimumRangeSize = 10;
 } // namespace
 
 VornTable::VornTable(QWidget* parent, const char* name, unsigned flags)
-    : QWidget(parent, Qt::WindowFlags(static_cast<int>(flags))),
-      i_colWidths(std::make_unique<t_i_RunList>(defaultColWidth)),
-      i_rowHeights(std::make_unique<t_i_RunList>(defaultRowHeight)),
+    : QWidget(parent),
+      i_colWidths(std::make_unique<t_i_RunList>(VT_i_DefaultColWidth)),
+      i_rowHeights(std::make_unique<t_i_RunList>(VT_i_DefaultRowHeight)),
       i_colStates(std::make_unique<t_i_RunList>(VT_RangeNormal)),
       i_rowStates(std::make_unique<t_i_RunList>(VT_RangeNormal)), i_regions(std::make_unique<t_i_RegionList>()),
       i_copiedRegions(std::make_unique<t_i_RegionList>()) {
     if (name)
         setObjectName(QString::fromLatin1(name));
+    // The flags are in the older numbering, which Qt's window flags do not share; a table is a child
+    // widget, so they are kept for the record only.
+    if (flags)
+        setProperty("sq2_wflags", flags);
     i_viewport = new QWidget(this);
     i_viewport->setMouseTracking(true);
     // Every pixel of the viewport is painted by the table.
@@ -75,8 +76,8 @@ void VornTable::ResetModel(int columns, int rows) {
     i_colLengths.clear();
     i_colCount = std::max(columns, 0);
     i_rowCount = std::max(rows, 0);
-    i_colWidths->Reset(i_colCount, defaultColWidth);
-    i_rowHeights->Reset(i_rowCount, defaultRowHeight);
+    i_colWidths->Reset(i_colCount, VT_i_DefaultColWidth);
+    i_rowHeights->Reset(i_rowCount, VT_i_DefaultRowHeight);
     i_colStates->Reset(i_colCount, VT_RangeNormal);
     i_rowStates->Reset(i_rowCount, VT_RangeNormal);
     i_selectionSummary = 1;
@@ -100,7 +101,7 @@ void VornTable::CreateOneDimentionTable(int columns, const int* counts) {
     for (int c = 0; c < i_colCount; ++c)
         i_colLengths.push_back(std::max(counts[c], 0));
     CalcVirtualRowCount();
-    i_rowHeights->Reset(i_rowCount, defaultRowHeight);
+    i_rowHeights->Reset(i_rowCount, VT_i_DefaultRowHeight);
     i_rowStates->Reset(i_rowCount, VT_RangeNormal);
     SetDefaultGeometry(-1, -1);
     SetDefaultVisibleGeometry();
@@ -109,12 +110,12 @@ void VornTable::CreateOneDimentionTable(int columns, const int* counts) {
 
 void VornTable::SetDefaultGeometry(int width, int height) {
     if (width == -1 || height == -1) {
-        width = defaultColWidth;
-        height = defaultRowHeight;
+        width = VT_i_DefaultColWidth;
+        height = VT_i_DefaultRowHeight;
     }
-    if (width >= minimumRangeSize)
+    if (width >= VT_i_MinimumRangeSize)
         i_colWidths->Reset(i_colCount, width);
-    if (height >= minimumRangeSize)
+    if (height >= VT_i_MinimumRangeSize)
         i_rowHeights->Reset(i_rowCount, height);
     ModelChanged();
 }
@@ -143,6 +144,13 @@ void VornTable::ShiftCells(int fromColumn, int columnStep, int fromRow, int rowS
     i_copiedRegions->Shift(fromColumn, columnStep, fromRow, rowStep);
 }
 
+// A one-dimension table whose longest column grew: new rows at the end, with the default height.
+void VornTable::GrowRows(int rows) {
+    i_rowHeights->Grow(rows - i_rowCount, VT_i_DefaultRowHeight);
+    i_rowStates->Grow(rows - i_rowCount, VT_RangeNormal);
+    i_rowCount = rows;
+}
+
 int VornTable::InsertCol(int index, int count) {
     if (index < -1 || index > i_colCount)
         return -1;
@@ -155,18 +163,13 @@ int VornTable::InsertCol(int index, int count) {
         index = i_colCount;
     if (oneDimension) {
         i_colLengths.insert(i_colLengths.begin() + index, count);
-        if (count > i_rowCount) {
-            i_rowHeights->Grow(count - i_rowCount, i_rowHeights->Count() ? i_rowHeights->Get(0) : defaultRowHeight);
-            i_rowStates->Grow(count - i_rowCount, VT_RangeNormal);
-            i_rowCount = count;
-        }
+        if (count > i_rowCount)
+            GrowRows(count);
     }
     ShiftCells(index, 1, 0, 0);
-    i_colWidths->Insert(index, defaultColWidth);
+    i_colWidths->Insert(index, VT_i_DefaultColWidth);
     i_colStates->Insert(index, VT_RangeNormal);
     ++i_colCount;
-    if (i_alwaysOnCols > 0 && index < i_alwaysOnCols)
-        ++i_alwaysOnCols;
     SetDefaultGeometry(-1, -1);
     return index;
 }
@@ -177,7 +180,7 @@ int VornTable::InsertRow(int index) {
     if (index == -1)
         index = i_rowCount;
     ShiftCells(0, 0, index, 1);
-    i_rowHeights->Insert(index, defaultRowHeight);
+    i_rowHeights->Insert(index, VT_i_DefaultRowHeight);
     i_rowStates->Insert(index, VT_RangeNormal);
     ++i_rowCount;
     SetDefaultGeometry(-1, -1);
@@ -265,181 +268,3 @@ void VornTable::ResetLooks(int column, int row) {
     DropIfDefault(column, row);
 }
 
-// --- Column and row accessors ----------------------------------------------------------------------
-
-int VornTable::GetColCount(int column) const {
-    return ValidCol(column) ? ColLength(column) : -1;
-}
-
-void VornTable::SetColCount(int column, int count) {
-    if (!ValidCol(column) || !IsState(OneDimension) || count < 0 || count == i_colLengths[column])
-        return;
-    // Cells past the new end go; a longer column reads as default cells.
-    const auto from = i_cells.lower_bound(VT_i_CellKey(column, count));
-    const auto to = i_cells.lower_bound(VT_i_CellKey(column + 1, 0));
-    i_cells.erase(from, to);
-    i_colLengths[column] = count;
-    if (count > i_rowCount) {
-        i_rowHeights->Grow(count - i_rowCount, i_rowHeights->Count() ? i_rowHeights->Get(0) : defaultRowHeight);
-        i_rowStates->Grow(count - i_rowCount, VT_RangeNormal);
-        i_rowCount = count;
-    }
-    ModelChanged();
-}
-
-int VornTable::GetColWidth(int column) const {
-    return ValidCol(column) ? i_colWidths->Get(column) : -1;
-}
-
-void VornTable::SetColWidth(int column, int width) {
-    if (!ValidCol(column) || width < minimumRangeSize || width == i_colWidths->Get(column))
-        return;
-    i_colWidths->Set(column, column, width);
-    ModelChanged();
-}
-
-int VornTable::GetColState(int column) const {
-    return ValidCol(column) ? (i_colStates->Get(column) & ~VT_i_RangeHolds) : -1;
-}
-
-void VornTable::SetColState(int column, int state) {
-    if (!ValidCol(column) || state == GetColState(column))
-        return;
-    i_colStates->Set(column, column, state & ~VT_i_RangeHolds);
-    i_viewport->update();
-}
-
-int VornTable::GetRowCount(int row) const {
-    if (!ValidRow(row))
-        return -1;
-    if (i_colLengths.empty())
-        return i_colCount;
-    return static_cast<int>(std::count_if(i_colLengths.begin(), i_colLengths.end(), [row](int n) { return row < n; }));
-}
-
-void VornTable::SetRowCount(int, int) {}
-
-int VornTable::GetRowHeight(int row) const {
-    return ValidRow(row) ? i_rowHeights->Get(row) : -1;
-}
-
-void VornTable::SetRowHeight(int row, int height) {
-    if (!ValidRow(row) || height < minimumRangeSize || height == i_rowHeights->Get(row))
-        return;
-    i_rowHeights->Set(row, row, height);
-    ModelChanged();
-}
-
-int VornTable::GetRowState(int row) const {
-    return ValidRow(row) ? (i_rowStates->Get(row) & ~VT_i_RangeHolds) : -1;
-}
-
-void VornTable::SetRowState(int row, int state) {
-    if (!ValidRow(row) || state == GetRowState(row))
-        return;
-    i_rowStates->Set(row, row, state & ~VT_i_RangeHolds);
-    i_viewport->update();
-}
-
-void VornTable::SetVirtualRowCount(int) {}
-void VornTable::SetVirtualColCount(int) {}
-
-void VornTable::SetGridType(int type) {
-    if (type == i_gridType)
-        return;
-    i_gridType = type;
-    i_viewport->update();
-}
-
-void VornTable::SetState(unsigned state) {
-    if (state == i_state)
-        return;
-    i_state = state;
-    ModelChanged();
-}
-
-void VornTable::ChangeState(unsigned bits, bool on) {
-    if (on && !(i_state & bits))
-        SetState(i_state | bits);
-    else if (!on && (i_state & bits))
-        SetState(i_state & ~bits);
-}
-
-void VornTable::CalcVirtualRowCount() {
-    if (i_colLengths.empty())
-        return;
-    i_rowCount = i_colLengths.empty() ? 0 : *std::max_element(i_colLengths.begin(), i_colLengths.end());
-}
-
-// Every row counts the columns; the column count is the largest of them.
-void VornTable::CalcVirtualColCount() {}
-
-int VornTable::CalcVirtualWidth() const {
-    const std::int64_t sum = IsTransposed() ? i_rowHeights->Sum(0, i_rowCount) : i_colWidths->Sum(0, i_colCount);
-    return static_cast<int>(std::min<std::int64_t>(sum, INT32_MAX));
-}
-
-int VornTable::CalcVirtualHeight() const {
-    const std::int64_t sum = IsTransposed() ? i_colWidths->Sum(0, i_colCount) : i_rowHeights->Sum(0, i_rowCount);
-    return static_cast<int>(std::min<std::int64_t>(sum, INT32_MAX));
-}
-
-int VornTable::CalcWidthCell(int column, int row) const {
-    if (!ValidCell(column, row))
-        return -1;
-    return IsTransposed() ? i_rowHeights->Get(row) : i_colWidths->Get(column);
-}
-
-int VornTable::AlwaysOnCellsWidth() const {
-    const std::int64_t sum = IsTransposed() ? i_rowHeights->Sum(0, std::min(i_alwaysOnRows, i_rowCount))
-                                          : i_colWidths->Sum(0, std::min(i_alwaysOnCols, i_colCount));
-    return static_cast<int>(std::min<std::int64_t>(sum, INT32_MAX));
-}
-
-int VornTable::AlwaysOnCellsHeight() const {
-    const std::int64_t sum = IsTransposed() ? i_colWidths->Sum(0, std::min(i_alwaysOnCols, i_colCount))
-                                          : i_rowHeights->Sum(0, std::min(i_alwaysOnRows, i_rowCount));
-    return static_cast<int>(std::min<std::int64_t>(sum, INT32_MAX));
-}
-
-void VornTable::SetAlwaysOnCol(int column, bool on) {
-    if (!ValidCol(column) || bool(i_colStates->Get(column) & VT_RangeAlwaysOn) == on)
-        return;
-    i_colStates->Change(column, column, [on](int s) { return on ? s | VT_RangeAlwaysOn : s & ~VT_RangeAlwaysOn; });
-    i_alwaysOnCols += on ? 1 : -1;
-    ModelChanged();
-}
-
-void VornTable::SetAlwaysOnRow(int row, bool on) {
-    if (!ValidRow(row) || bool(i_rowStates->Get(row) & VT_RangeAlwaysOn) == on)
-        return;
-    i_rowStates->Change(row, row, [on](int s) { return on ? s | VT_RangeAlwaysOn : s & ~VT_RangeAlwaysOn; });
-    i_alwaysOnRows += on ? 1 : -1;
-    ModelChanged();
-}
-
-// The header look of a cell follows from its column and row, so a corner cell keeps it while either
-// of them stays fixed.
-void VornTable::SetFixedCol(int column, bool on) {
-    if (!ValidCol(column) || bool(i_colStates->Get(column) & VT_RangeFixed) == on)
-        return;
-    i_colStates->Change(column, column, [on](int s) { return on ? s | VT_RangeFixed : s & ~VT_RangeFixed; });
-    const auto from = i_cells.lower_bound(VT_i_CellKey(column, 0));
-    const auto to = i_cells.lower_bound(VT_i_CellKey(column + 1, 0));
-    std::vector<int> rows;
-    for (auto it = from; it != to; ++it)
-        rows.push_back(VT_i_KeyRow(it->first));
-    for (int r : rows)
-        ResetLooks(column, r);
-    i_viewport->update();
-}
-
-void VornTable::SetFixedRow(int row, bool on) {
-    if (!ValidRow(row) || bool(i_rowStates->Get(row) & VT_RangeFixed) == on)
-        return;
-    i_rowStates->Change(row, row, [on](int s) { return on ? s | VT_RangeFixed : s & ~VT_RangeFixed; });
-    for (int c = 0; c < i_colCount; ++c)
-        if (FindData(c, row))
-            ResetLooks(c, row);
-    i_viewport->update();
-}

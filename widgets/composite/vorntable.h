@@ -268,6 +268,7 @@ private:
     const t_i_CellData* FindData(int column, int row) const;
     t_i_CellData* EditData(int column, int row);
     void DropIfDefault(int column, int row);
+    void GrowRows(int rows);
     void ShiftCells(int fromColumn, int columnStep, int fromRow, int rowStep);
     bool IsFixedCell(int column, int row) const;
     void ResetLooks(int column, int row);

@@ -12,6 +12,9 @@
 class QPixmap;
 class QValidator;
 
+/// Sizes of columns and rows: the defaults, and the smallest size a column or row may take.
+enum : int { VT_i_DefaultColWidth = 100, VT_i_DefaultRowHeight = 50, VT_i_MinimumRangeSize = 10 };
+
 /// Cell state bits.
 enum : int {
     VT_CellNormal = 1,
