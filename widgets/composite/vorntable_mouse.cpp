@@ -162,6 +162,7 @@ void VornTable::mousePressEvent(QMouseEvent* event) {
             RunContextMenu(point, event->globalPosition().toPoint());
         return;
     }
+    setFocus(Qt::MouseFocusReason);
     i_pressed = true;
     // The drag distance is measured from where the button went down.
     i_pressPoint = ToViewport(point);
@@ -205,9 +206,11 @@ void VornTable::StartResize(QMouseEvent* event, int slot, int entry, const QPoin
     }
 }
 
+// A release ends the gesture wherever it happens: the viewport holds the mouse from the press on, so a
+// border dragged past the viewport's edge still resizes, and no press is left pending.
 void VornTable::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    if (!InViewport(point))
+    if (!i_pressed && !i_resizing && !InViewport(point))
         return;
     i_pressed = false;
     i_pressPoint = QPoint(-1, -1);

@@ -27,6 +27,15 @@ TEST(TableModel, CreateTableGivesDefaultSizesAndStates) {
     EXPECT_EQ(table.GetSelectionMode(), 14u);
 }
 
+TEST(TableModel, NameAndFlagsAreKept) {
+    VornTable table(nullptr, "grid", 0x800);
+    EXPECT_EQ(table.objectName(), QStringLiteral("grid"));
+    EXPECT_EQ(table.property("sq2_wflags").toUInt(), 0x800u);
+    EXPECT_FALSE(table.isWindow() && table.windowFlags().testFlag(Qt::Tool));
+    EXPECT_STREQ(table.metaObject()->className(), "VornTable");
+    EXPECT_STREQ(table.metaObject()->superClass()->className(), "QWidget");
+}
+
 TEST(TableModel, SizesBelowTenAreIgnored) {
     VornTable table;
     table.CreateTable(2, 2);

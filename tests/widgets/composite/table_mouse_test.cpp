@@ -113,6 +113,14 @@ TEST_F(TableMouse, DraggingABorderResizesTheColumnOnItsLeft) {
     EXPECT_EQ(table->GetSelectionSummary() & 14, 0u) << "a resize selects nothing";
 }
 
+TEST_F(TableMouse, AReleaseOutsideTheViewportStillEndsTheResize) {
+    SendMouse(*table, QEvent::MouseButtonPress, QPoint(300 + 1, 30));
+    SendMouse(*table, QEvent::MouseButtonRelease, QPoint(450, 30));
+    EXPECT_EQ(table->GetColWidth(2), 249);
+    ClickCell(1, 1);
+    EXPECT_TRUE(Selected(1, 1)) << "the next press selects again";
+}
+
 TEST_F(TableMouse, AHoveredCellShowsItsWholeText) {
     table->SetText(1, 1, std::string(60, 'W'));
     SendMouse(*table, QEvent::MouseMove, CentreOf(*table, 1, 1), Qt::NoButton);
