@@ -66,6 +66,7 @@ void VornTable::ModelChanged() {
     i_contentHeight = CalcVirtualHeight();
     i_hover = {};
     UpdateScrollBars();
+    Refresh();
     i_viewport->update();
 }
 

@@ -239,6 +239,9 @@ void VornTable::UpdateScrollBars() {
     i_syncingBars = true;
     const int maxX = static_cast<int>(std::max<std::int64_t>(i_contentWidth - i_viewport->width(), 0));
     const int maxY = static_cast<int>(std::max<std::int64_t>(i_contentHeight - i_viewport->height(), 0));
+    // Content that shrank takes the scroll position back with it.
+    i_scrollX = std::min(i_scrollX, maxX);
+    i_scrollY = std::min(i_scrollY, maxY);
     i_hbar->setRange(0, maxX);
     i_hbar->setPageStep(std::max(i_viewport->width(), 1));
     i_hbar->setValue(i_scrollX);
@@ -258,5 +261,6 @@ void VornTable::SetScrollPosition(int x, int y) {
     i_scrollX = x;
     i_scrollY = y;
     UpdateScrollBars();
+    Refresh();
     i_viewport->update();
 }

@@ -25,11 +25,12 @@ TEST(TableGrid, ASmallTableShowsEveryCellFromTheOrigin) {
 TEST(TableGrid, SetVisibleCellReportsOnlyAMovedStart) {
     VornTable table;
     table.CreateTable(10, 100);
-    EXPECT_TRUE(table.SetVisibleCell(0, 0, 400, 300));
-    EXPECT_FALSE(table.SetVisibleCell(0, 0, 400, 300));
-    EXPECT_FALSE(table.SetVisibleCell(0, 0, 450, 300)) << "a wider view that ends in the same column";
     EXPECT_TRUE(table.SetVisibleCell(0, 1000, 400, 300));
     EXPECT_EQ(table.FirstScrolledRow(), int(1000.0 * 100 / (5000 - 300)));
+    EXPECT_FALSE(table.SetVisibleCell(0, 1000, 400, 300));
+    EXPECT_FALSE(table.SetVisibleCell(0, 1000, 450, 300)) << "a wider view that ends in the same column";
+    EXPECT_TRUE(table.SetVisibleCell(0, 0, 400, 300));
+    EXPECT_EQ(table.FirstScrolledRow(), 0);
 }
 
 // The start is proportional to the scroll position; a view scrolled to the end is filled from the far
