@@ -114,6 +114,8 @@ void VornTable::SetDefaultGeometry(int width, int height) {
         width = VT_i_DefaultColWidth;
         height = VT_i_DefaultRowHeight;
     }
+    width = std::min<int>(width, VT_i_MaximumRangeSize);
+    height = std::min<int>(height, VT_i_MaximumRangeSize);
     if (width >= VT_i_MinimumRangeSize)
         i_colWidths->Reset(i_colCount, width);
     if (height >= VT_i_MinimumRangeSize)

@@ -283,6 +283,7 @@ private:
     int EntryAt(const t_i_Slot& slot, const QPoint& point) const;
     void FindEntry(const QPoint& point, int& slot, int& entry) const;
     void Refresh();
+    QPoint MaxScroll() const;
     void UpdateScrollBars();
 
     // Painting (vorntable_paint.cpp)

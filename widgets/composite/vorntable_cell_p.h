@@ -12,8 +12,14 @@
 class QPixmap;
 class QValidator;
 
-/// Sizes of columns and rows: the defaults, and the smallest size a column or row may take.
-enum : int { VT_i_DefaultColWidth = 100, VT_i_DefaultRowHeight = 50, VT_i_MinimumRangeSize = 10 };
+/// Sizes of columns and rows: the defaults, and the smallest and largest size a column or row may take.
+/// Larger sizes are clamped, so the places of the visible cells always fit an int.
+enum : int {
+    VT_i_DefaultColWidth = 100,
+    VT_i_DefaultRowHeight = 50,
+    VT_i_MinimumRangeSize = 10,
+    VT_i_MaximumRangeSize = (1 << 24) - 1,
+};
 
 /// Cell state bits.
 enum : int {

@@ -25,7 +25,8 @@ void VornTable::ComputeRange(const t_i_RunList& sizes, int alwaysOn, int scroll,
     const int passing = std::max(sizes.IndexAt(viewport), alwaysOn);
     if (passing >= count)
         return;
-    const std::int64_t span = total - viewport;
+    // The scroll bars reach no further than an int: so does the scroll range.
+    const std::int64_t span = std::min<std::int64_t>(total, INT32_MAX) - viewport;
     int start = alwaysOn;
     if (span > 0 && scroll > 0)
         start = static_cast<int>(double(scroll) * (count - alwaysOn) / double(span)) + alwaysOn;
@@ -235,10 +236,16 @@ void VornTable::Refresh() {
     CalcGeometryCells();
 }
 
+// The furthest scroll position: content less viewport (the content is clamped to an int).
+QPoint VornTable::MaxScroll() const {
+    return QPoint(static_cast<int>(std::max<std::int64_t>(i_contentWidth - i_viewport->width(), 0)),
+                  static_cast<int>(std::max<std::int64_t>(i_contentHeight - i_viewport->height(), 0)));
+}
+
 void VornTable::UpdateScrollBars() {
     i_syncingBars = true;
-    const int maxX = static_cast<int>(std::max<std::int64_t>(i_contentWidth - i_viewport->width(), 0));
-    const int maxY = static_cast<int>(std::max<std::int64_t>(i_contentHeight - i_viewport->height(), 0));
+    const int maxX = MaxScroll().x();
+    const int maxY = MaxScroll().y();
     // Content that shrank takes the scroll position back with it.
     i_scrollX = std::min(i_scrollX, maxX);
     i_scrollY = std::min(i_scrollY, maxY);
@@ -252,10 +259,8 @@ void VornTable::UpdateScrollBars() {
 }
 
 void VornTable::SetScrollPosition(int x, int y) {
-    const int maxX = static_cast<int>(std::max<std::int64_t>(i_contentWidth - i_viewport->width(), 0));
-    const int maxY = static_cast<int>(std::max<std::int64_t>(i_contentHeight - i_viewport->height(), 0));
-    x = std::clamp(x, 0, maxX);
-    y = std::clamp(y, 0, maxY);
+    x = std::clamp(x, 0, MaxScroll().x());
+    y = std::clamp(y, 0, MaxScroll().y());
     if (x == i_scrollX && y == i_scrollY)
         return;
     i_scrollX = x;

@@ -53,15 +53,10 @@ bool VornTable::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// The viewport and bars follow the table's size; the grid is computed for the new viewport.
 void VornTable::resizeEvent(QResizeEvent*) {
     LayOutChildren();
-    CalcVirtualRowCount();
-    i_contentWidth = CalcVirtualWidth();
-    i_contentHeight = CalcVirtualHeight();
-    UpdateScrollBars();
-    SetScrollPosition(i_scrollX, i_scrollY);
-    Refresh();
-    i_viewport->update();
+    ModelChanged();
 }
 
 QPoint VornTable::ToViewport(const QPoint& tablePoint) const {

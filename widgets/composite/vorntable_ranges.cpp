@@ -32,6 +32,7 @@ int VornTable::GetColWidth(int column) const {
 }
 
 void VornTable::SetColWidth(int column, int width) {
+    width = std::min<int>(width, VT_i_MaximumRangeSize);
     if (!ValidCol(column) || width < VT_i_MinimumRangeSize || width == i_colWidths->Get(column))
         return;
     i_colWidths->Set(column, column, width);
@@ -64,6 +65,7 @@ int VornTable::GetRowHeight(int row) const {
 }
 
 void VornTable::SetRowHeight(int row, int height) {
+    height = std::min<int>(height, VT_i_MaximumRangeSize);
     if (!ValidRow(row) || height < VT_i_MinimumRangeSize || height == i_rowHeights->Get(row))
         return;
     i_rowHeights->Set(row, row, height);
@@ -91,10 +93,17 @@ void VornTable::SetGridType(int type) {
     i_viewport->update();
 }
 
+// Turning a table into one of short columns gives every column the row count as its length; turning it
+// back makes every column as long as the longest.
 void VornTable::SetState(unsigned state) {
     if (state == i_state)
         return;
+    const bool wasOneDimension = IsState(OneDimension);
     i_state = state;
+    if (IsState(OneDimension) && !wasOneDimension)
+        i_colLengths.assign(i_colCount, i_rowCount);
+    if (!IsState(OneDimension) && wasOneDimension)
+        i_colLengths.clear();
     ModelChanged();
 }
 

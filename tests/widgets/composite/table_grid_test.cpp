@@ -157,4 +157,17 @@ TEST(TableGrid, AMillionRowsScrollAnywhere) {
     EXPECT_EQ(table->GetCellRect(1, first + 1).top(), table->GetRowHeight(first));
 }
 
+// Five billion pixels of rows: the scroll bar's int range still reaches the last row.
+TEST(TableGrid, ContentPastTheIntRangeScrollsToItsEnd) {
+    auto table = ShownTable(2, 1000000);
+    table->SetDefaultGeometry(100, 5000);
+    EXPECT_EQ(table->CalcVirtualHeight(), INT32_MAX);
+    table->SetScrollPosition(0, INT32_MAX);
+    table->grab();
+    EXPECT_EQ(table->LastVisibleRow(), 999999);
+    EXPECT_EQ(table->GetCellRect(0, 999999), QRect(0, 0, 100, 5000));
+    table->SetRowHeight(3, 1 << 30);
+    EXPECT_EQ(table->GetRowHeight(3), (1 << 24) - 1) << "sizes are clamped";
+}
+
 } // namespace

@@ -147,6 +147,20 @@ TEST(TableModel, OneDimensionTableHasShortColumnsAndNoRowOperations) {
     EXPECT_EQ(table.GetCellState(1, 2), 0);
 }
 
+TEST(TableModel, TurningOnShortColumnsGivesEveryColumnTheRowCount) {
+    VornTable table;
+    table.CreateTable(2, 3);
+    table.SetState(VornTable::OneDimension);
+    EXPECT_EQ(table.InsertCol(1, 7), 1);
+    EXPECT_EQ(table.GetColCount(0), 3);
+    EXPECT_EQ(table.GetColCount(1), 7);
+    EXPECT_EQ(table.GetVirtualRowCount(), 7);
+    table.SetColCount(2, 1);
+    EXPECT_EQ(table.GetColCount(2), 1);
+    table.SetState(0);
+    EXPECT_EQ(table.GetColCount(2), 7);
+}
+
 // Whole columns change places, so each column keeps the cells its length says it has.
 TEST(TableModel, SwapColMovesWholeColumnsEvenWhenTheirLengthsDiffer) {
     VornTable table;

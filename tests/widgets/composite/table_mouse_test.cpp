@@ -121,6 +121,34 @@ TEST_F(TableMouse, AReleaseOutsideTheViewportStillEndsTheResize) {
     EXPECT_TRUE(Selected(1, 1)) << "the next press selects again";
 }
 
+// Transposed, model columns run down the screen: the border below a screen row resizes a model column.
+TEST_F(TableMouse, TransposedBordersResizeColumnsDownwards) {
+    table->SetState(VornTable::Transposed);
+    table->grab();
+    SendMouse(*table, QEvent::MouseButtonPress, QPoint(25, 100 - 2));
+    SendMouse(*table, QEvent::MouseButtonRelease, QPoint(25, 100 - 2 + 20));
+    EXPECT_EQ(table->GetColWidth(0), 120);
+    EXPECT_EQ(table->GetRowHeight(0), 50);
+    table->grab();
+    EXPECT_EQ(table->GetCellRect(1, 0), QRect(0, 120, 50, 100));
+}
+
+TEST_F(TableMouse, GridTypeChoosesTheLines) {
+    struct t_Case {
+        const char* name;
+        int type;
+        bool vertical, horizontal;
+    } const cases[] = {{"both", 6, true, true}, {"horizontal only", 4, false, true},
+                       {"vertical only", 2, true, false}, {"none", 0, false, false}};
+    for (const t_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table->SetGridType(c.type);
+        const QImage picture = table->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(100, 25) == QColor(Qt::black), c.vertical);
+        EXPECT_EQ(picture.pixelColor(50, 50) == QColor(Qt::black), c.horizontal);
+    }
+}
+
 TEST_F(TableMouse, AHoveredCellShowsItsWholeText) {
     table->SetText(1, 1, std::string(60, 'W'));
     SendMouse(*table, QEvent::MouseMove, CentreOf(*table, 1, 1), Qt::NoButton);
