@@ -40,7 +40,12 @@ enum : int {
     VT_RangeAlwaysOn = 16,
     VT_RangeCopied = 64,
     VT_i_RangeHolds = 0x10000,
+    VT_i_RangeHolding = VT_RangeSelected | VT_i_RangeHolds,
 };
+
+/// Bits of the selection mode (what may be selected) and of the selection summary (what is selected or
+/// copy-marked).
+enum : unsigned { VT_i_Cells = 2, VT_i_Cols = 4, VT_i_Rows = 8 };
 
 struct t_i_CellData {
     std::string text;

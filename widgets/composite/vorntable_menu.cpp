@@ -30,15 +30,14 @@ void VornTable::RunContextMenu(const QPoint& tablePoint, const QPoint& globalPoi
 void VornTable::SelectedSpans(bool columns, std::vector<std::pair<int, int>>& spans) const {
     const t_i_RunList& own = columns ? *i_colStates : *i_rowStates;
     const t_i_RunList& across = columns ? *i_rowStates : *i_colStates;
-    constexpr int holding = VT_RangeSelected | VT_i_RangeHolds;
     bool acrossHolds = false;
-    across.ForEachRun(0, across.Count() - 1, [&](int, int, int v) { acrossHolds = acrossHolds || (v & holding) == holding; });
+    across.ForEachRun(0, across.Count() - 1, [&](int, int, int v) { acrossHolds = acrossHolds || (v & VT_i_RangeHolding) == VT_i_RangeHolding; });
     if (acrossHolds && own.Count() > 0) {
         spans.emplace_back(0, own.Count() - 1);
         return;
     }
     own.ForEachRun(0, own.Count() - 1, [&](int a, int b, int v) {
-        if ((v & holding) == holding)
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
             spans.emplace_back(a, b);
     });
     for (const QRect& rect : i_regions->Rects())
@@ -102,19 +101,18 @@ void VornTable::CopySelection() {
         clipboard->setText(StringToQString(text));
     ClearCopedAll();
     ClearCopedCell();
-    constexpr int holding = VT_RangeSelected | VT_i_RangeHolds;
     const unsigned mode = i_selectionMode;
-    i_selectionMode |= 14; // marks follow the selection whatever the mode lets the mouse select
+    i_selectionMode |= VT_i_Cells | VT_i_Cols | VT_i_Rows; // marks follow the selection whatever the mode lets the mouse select
     std::vector<std::pair<int, int>> spans;
     i_colStates->ForEachRun(0, i_colCount - 1, [&](int a, int b, int v) {
-        if ((v & holding) == holding)
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
             spans.emplace_back(a, b);
     });
     for (const auto& [a, b] : spans)
         SetCopedColFromTo(a, b, true);
     spans.clear();
     i_rowStates->ForEachRun(0, i_rowCount - 1, [&](int a, int b, int v) {
-        if ((v & holding) == holding)
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
             spans.emplace_back(a, b);
     });
     for (const auto& [a, b] : spans)

@@ -16,13 +16,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
-constexpr unsigned modeCells = 2, modeCols = 4, modeRows = 8;
-constexpr int holding = VT_RangeSelected | VT_i_RangeHolds;
-} // namespace
 
 int VornTable::HoldsOf(int column, int row) const {
-    return ((i_colStates->Get(column) & holding) == holding) + ((i_rowStates->Get(row) & holding) == holding);
+    return ((i_colStates->Get(column) & VT_i_RangeHolding) == VT_i_RangeHolding) + ((i_rowStates->Get(row) & VT_i_RangeHolding) == VT_i_RangeHolding);
 }
 
 bool VornTable::InRegion(const t_i_RegionList& regions, int column, int row) const {
@@ -83,13 +79,13 @@ void VornTable::DropRegions() {
 }
 
 void VornTable::SetSelectedCell(int column, int row, bool on, bool byRange) {
-    if (!(i_selectionMode & modeCells) || !ValidCell(column, row))
+    if (!(i_selectionMode & VT_i_Cells) || !ValidCell(column, row))
         return;
     const int count = GetSelectedCount(column, row);
     if (on) {
         if (count == 0) {
             SetCount(column, row, 1);
-            i_selectionSummary |= modeCells;
+            i_selectionSummary |= VT_i_Cells;
             ResetLooks(column, row);
         } else if (byRange && count < 3) {
             SetCount(column, row, count + 1);
@@ -103,7 +99,7 @@ void VornTable::SetSelectedCell(int column, int row, bool on, bool byRange) {
     if (left == 0)
         ResetLooks(column, row);
     if (!AnySelectedCell())
-        i_selectionSummary &= ~modeCells;
+        i_selectionSummary &= ~VT_i_Cells;
 }
 
 // Selects or deselects the columns (rows) first..last that are not fixed. Selecting adds one to the count
@@ -111,7 +107,7 @@ void VornTable::SetSelectedCell(int column, int row, bool on, bool byRange) {
 // stored ones are rewritten against the new holds.
 void VornTable::ChangeRangeHold(bool isColumn, int first, int last, bool on) {
     t_i_RunList& states = isColumn ? *i_colStates : *i_rowStates;
-    const bool cells = i_selectionMode & modeCells;
+    const bool cells = i_selectionMode & VT_i_Cells;
     auto changes = [&](int index) {
         const int s = states.Get(index);
         return !(s & VT_RangeFixed) && bool(s & VT_RangeSelected) != on;
@@ -128,7 +124,7 @@ void VornTable::ChangeRangeHold(bool isColumn, int first, int last, bool on) {
             return s;
         if (on)
             return (s & ~VT_RangeNormal) | VT_RangeSelected | (cells ? VT_i_RangeHolds : 0);
-        return (s & ~holding) | VT_RangeNormal;
+        return (s & ~VT_i_RangeHolding) | VT_RangeNormal;
     });
     for (const auto& [key, before] : affected) {
         const int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
@@ -137,16 +133,16 @@ void VornTable::ChangeRangeHold(bool isColumn, int first, int last, bool on) {
         SetCount(c, r, after);
         ResetLooks(c, r);
     }
-    const unsigned bit = isColumn ? modeCols : modeRows;
+    const unsigned bit = isColumn ? VT_i_Cols : VT_i_Rows;
     if (on && AnyRange(states, VT_RangeSelected)) {
         i_selectionSummary |= bit;
         if (cells)
-            i_selectionSummary |= modeCells;
+            i_selectionSummary |= VT_i_Cells;
     }
     if (!on && !AnyRange(states, VT_RangeSelected))
         i_selectionSummary &= ~bit;
     if (!on && !AnySelectedCell())
-        i_selectionSummary &= ~modeCells;
+        i_selectionSummary &= ~VT_i_Cells;
 }
 
 bool VornTable::AnyRange(const t_i_RunList& states, int bit) const {
@@ -155,7 +151,7 @@ bool VornTable::AnyRange(const t_i_RunList& states, int bit) const {
     return any;
 }
 
-// Some cell is selected when a stored cell counts, or a holding column or row has a cell that is not
+// Some cell is selected when a stored cell counts, or a VT_i_RangeHolding column or row has a cell that is not
 // stored (such a cell counts its holds).
 bool VornTable::AnySelectedCell() const {
     for (const auto& [key, data] : i_cells)
@@ -163,7 +159,7 @@ bool VornTable::AnySelectedCell() const {
             return true;
     bool any = false;
     i_colStates->ForEachRun(0, i_colCount - 1, [&](int a, int b, int value) {
-        if (any || (value & holding) != holding)
+        if (any || (value & VT_i_RangeHolding) != VT_i_RangeHolding)
             return;
         std::int64_t cells = 0;
         for (int c = a; c <= b && cells < INT32_MAX; ++c)
@@ -172,7 +168,7 @@ bool VornTable::AnySelectedCell() const {
         any = cells > stored;
     });
     i_rowStates->ForEachRun(0, i_rowCount - 1, [&](int a, int b, int value) {
-        if (any || (value & holding) != holding)
+        if (any || (value & VT_i_RangeHolding) != VT_i_RangeHolding)
             return;
         const std::int64_t cells = std::int64_t(b - a + 1) * i_colCount;
         const auto stored = std::count_if(i_cells.begin(), i_cells.end(), [a, b](const auto& cell) {
@@ -192,27 +188,27 @@ bool VornTable::AnySelectedCell() const {
 }
 
 void VornTable::SetSelectedCol(int column, bool on) {
-    if (!ValidCol(column) || !(i_selectionMode & modeCols))
+    if (!ValidCol(column) || !(i_selectionMode & VT_i_Cols))
         return;
     ChangeRangeHold(true, column, column, on);
 }
 
 void VornTable::SetSelectedRow(int row, bool on) {
-    if (!ValidRow(row) || IsState(OneDimension) || !(i_selectionMode & modeRows))
+    if (!ValidRow(row) || IsState(OneDimension) || !(i_selectionMode & VT_i_Rows))
         return;
     ChangeRangeHold(false, row, row, on);
 }
 
 void VornTable::SetSelectedColFromTo(int a, int b, bool on) {
     const auto [low, high] = std::minmax(a, b);
-    if (!(i_selectionMode & modeCols) || high < 0 || low >= i_colCount)
+    if (!(i_selectionMode & VT_i_Cols) || high < 0 || low >= i_colCount)
         return;
     ChangeRangeHold(true, std::max(low, 0), std::min(high, i_colCount - 1), on);
 }
 
 void VornTable::SetSelectedRowFromTo(int a, int b, bool on) {
     const auto [low, high] = std::minmax(a, b);
-    if (IsState(OneDimension) || !(i_selectionMode & modeRows) || high < 0 || low >= i_rowCount)
+    if (IsState(OneDimension) || !(i_selectionMode & VT_i_Rows) || high < 0 || low >= i_rowCount)
         return;
     ChangeRangeHold(false, std::max(low, 0), std::min(high, i_rowCount - 1), on);
 }
@@ -223,12 +219,12 @@ void VornTable::SetSelectedRegion(int c1, int r1, int c2, int r2, bool on) {
     const auto [cl, ch] = std::minmax(c1, c2);
     const auto [rl, rh] = std::minmax(r1, r2);
     const QRect rect = QRect(QPoint(cl, rl), QPoint(ch, rh)).intersected(QRect(0, 0, i_colCount, i_rowCount));
-    if (!(i_selectionMode & modeCells) || rect.isEmpty())
+    if (!(i_selectionMode & VT_i_Cells) || rect.isEmpty())
         return;
     if (on) {
         AddRegion(*i_regions, rect);
         if (AnySelectedCell())
-            i_selectionSummary |= modeCells;
+            i_selectionSummary |= VT_i_Cells;
         return;
     }
     for (int c = std::max(cl, 0); c <= ch && c < i_colCount; ++c) {
@@ -244,12 +240,12 @@ void VornTable::SetSelectedRegion(int c1, int r1, int c2, int r2, bool on) {
 // column and row do not select already (those deselected on their own).
 void VornTable::SetSelectedAll(bool on) {
     const bool oneDimension = IsState(OneDimension);
-    if (!(i_selectionMode & modeCols) && (oneDimension || !(i_selectionMode & modeRows)))
+    if (!(i_selectionMode & VT_i_Cols) && (oneDimension || !(i_selectionMode & VT_i_Rows)))
         return;
     CalcVirtualRowCount();
-    if ((i_selectionMode & modeCols) && i_colCount > 0)
+    if ((i_selectionMode & VT_i_Cols) && i_colCount > 0)
         ChangeRangeHold(true, 0, i_colCount - 1, on);
-    if (!oneDimension && (i_selectionMode & modeRows) && i_rowCount > 0)
+    if (!oneDimension && (i_selectionMode & VT_i_Rows) && i_rowCount > 0)
         ChangeRangeHold(false, 0, i_rowCount - 1, on);
     if (!on)
         DropRegions();
@@ -260,7 +256,7 @@ void VornTable::SetSelectedAll(bool on) {
         if (!IsFixedCell(c, r))
             SetSelectedCell(c, r, on, false);
     if (!on && !AnySelectedCell())
-        i_selectionSummary &= ~modeCells;
+        i_selectionSummary &= ~VT_i_Cells;
 }
 
 void VornTable::ClearSelectedRow() {
@@ -287,119 +283,6 @@ void VornTable::ClearSelectedCell() {
         DropIfDefault(c, r);
     }
     if (!AnySelectedCell())
-        i_selectionSummary &= ~modeCells;
+        i_selectionSummary &= ~VT_i_Cells;
 }
 
-// --- Copy marks: a mark of their own on cells, columns and rows, without counts ----------------------
-
-bool VornTable::AnyCopiedCell() const {
-    return !i_copiedRegions->Empty() || std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
-}
-
-void VornTable::SetCopedCell(int column, int row, bool on) {
-    if (!(i_selectionMode & modeCells) || !ValidCell(column, row))
-        return;
-    const t_i_CellData* data = FindData(column, row);
-    if ((data && data->copied) == on)
-        return;
-    EditData(column, row)->copied = on;
-    DropIfDefault(column, row);
-    if (on)
-        i_selectionSummary |= modeCells;
-    else if (!AnyCopiedCell())
-        i_selectionSummary &= ~modeCells;
-}
-
-void VornTable::SetCopedCol(int column, bool on) {
-    if (!(i_selectionMode & modeCols) || !ValidCol(column))
-        return;
-    SetCopedColFromTo(column, column, on);
-}
-
-void VornTable::SetCopedRow(int row, bool on) {
-    if (!ValidRow(row) || (i_rowStates->Get(row) & VT_RangeFixed))
-        return;
-    SetCopedRowFromTo(row, row, on);
-}
-
-void VornTable::SetCopedColFromTo(int a, int b, bool on) {
-    const auto [low, high] = std::minmax(a, b);
-    if (!(i_selectionMode & modeCols) || high < 0 || low >= i_colCount)
-        return;
-    i_colStates->Change(std::max(low, 0), std::min(high, i_colCount - 1),
-                        [on](int s) { return on ? s | VT_RangeCopied : s & ~VT_RangeCopied; });
-    if (on)
-        i_selectionSummary |= modeCols;
-    else if (!AnyRange(*i_colStates, VT_RangeCopied))
-        i_selectionSummary &= ~modeCols;
-}
-
-void VornTable::SetCopedRowFromTo(int a, int b, bool on) {
-    const auto [low, high] = std::minmax(a, b);
-    if (IsState(OneDimension) || !(i_selectionMode & modeRows) || high < 0 || low >= i_rowCount)
-        return;
-    i_rowStates->Change(std::max(low, 0), std::min(high, i_rowCount - 1), [on](int s) {
-        if (s & VT_RangeFixed)
-            return s;
-        return on ? s | VT_RangeCopied : s & ~VT_RangeCopied;
-    });
-    if (on)
-        i_selectionSummary |= modeRows;
-    else if (!AnyRange(*i_rowStates, VT_RangeCopied))
-        i_selectionSummary &= ~modeRows;
-}
-
-// A block of copy marks is one rectangle; unmarking cuts it out of the marked blocks and clears the
-// marks of the cells inside.
-void VornTable::SetCopedRegion(int c1, int r1, int c2, int r2, bool on) {
-    const auto [cl, ch] = std::minmax(c1, c2);
-    const auto [rl, rh] = std::minmax(r1, r2);
-    const QRect rect = QRect(QPoint(cl, rl), QPoint(ch, rh)).intersected(QRect(0, 0, i_colCount, i_rowCount));
-    if (!(i_selectionMode & modeCells) || rect.isEmpty())
-        return;
-    if (on) {
-        AddRegion(*i_copiedRegions, rect);
-        i_selectionSummary |= modeCells;
-        return;
-    }
-    i_copiedRegions->Subtract(rect);
-    for (auto it = i_cells.begin(); it != i_cells.end();) {
-        if (rect.contains(VT_i_KeyColumn(it->first), VT_i_KeyRow(it->first)))
-            it->second.copied = false;
-        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
-    }
-    if (!AnyCopiedCell())
-        i_selectionSummary &= ~modeCells;
-}
-
-void VornTable::SetCopedAll(bool on) {
-    const bool oneDimension = IsState(OneDimension);
-    if (!(i_selectionMode & modeCols) && (oneDimension || !(i_selectionMode & modeRows)))
-        return;
-    CalcVirtualRowCount();
-    SetCopedColFromTo(0, i_colCount - 1, on);
-    SetCopedRowFromTo(0, i_rowCount - 1, on);
-    if (!on)
-        ClearCopedCell();
-}
-
-void VornTable::ClearCopedCell() {
-    i_copiedRegions->Clear();
-    for (auto it = i_cells.begin(); it != i_cells.end();) {
-        it->second.copied = false;
-        it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
-    }
-    i_selectionSummary &= ~modeCells;
-}
-
-void VornTable::ClearCopedCol() {
-    if (i_colCount > 0)
-        i_colStates->Change(0, i_colCount - 1, [](int s) { return s & ~VT_RangeCopied; });
-    i_selectionSummary &= ~modeCols;
-}
-
-void VornTable::ClearCopedRow() {
-    if (i_rowCount > 0)
-        i_rowStates->Change(0, i_rowCount - 1, [](int s) { return s & ~VT_RangeCopied; });
-    i_selectionSummary &= ~modeRows;
-}
