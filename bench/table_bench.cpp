@@ -177,8 +177,8 @@ void ReportMemory() {
                     table->SetRowHeight(r * (rows / 1000), 20 + r % 7);
             bytes[k++] = mallinfo2().uordblks - before;
         }
-        std::printf("%-44s %14zu %14zu\n", resized ? "  with 1,000 rows resized" : "  all sizes default", bytes[0],
-                    bytes[1]);
+        std::printf("%-44s %14zu %14zu\n", resized ? "  with 1,000 rows resized" : "  all sizes default",
+                    bytes[0], bytes[1]);
     }
 }
 
@@ -192,9 +192,11 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const char* what : {"Setup", "Repaint", "ScrollPage", "HitTest"})
         for (const char* rows : {"/1000", "/1000000"})
-            pairs.emplace_back(std::string("BM_Table") + what + rows, std::string("BM_Reference_Qt") + what + rows);
+            pairs.emplace_back(std::string("BM_Table") + what + rows,
+                               std::string("BM_Reference_Qt") + what + rows);
     for (const char* what : {"Setup", "Repaint", "ScrollPage", "HitTest"})
-        pairs.emplace_back(std::string("BM_Table") + what + "/1000000", std::string("BM_Table") + what + "/1000");
+        pairs.emplace_back(std::string("BM_Table") + what + "/1000000",
+                           std::string("BM_Table") + what + "/1000");
     t_RatioReporter reporter(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     ReportMemory();

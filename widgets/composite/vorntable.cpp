@@ -13,18 +13,15 @@ constexpr int barExtent = 15;
 } // namespace
 
 VornTable::VornTable(QWidget* parent, const char* name, unsigned flags)
-    : QWidget(parent),
-      i_colWidths(std::make_unique<t_i_RunList>(VT_i_DefaultColWidth)),
+    : QWidget(parent), i_colWidths(std::make_unique<t_i_RunList>(VT_i_DefaultColWidth)),
       i_rowHeights(std::make_unique<t_i_RunList>(VT_i_DefaultRowHeight)),
       i_colStates(std::make_unique<t_i_RunList>(VT_RangeNormal)),
-      i_rowStates(std::make_unique<t_i_RunList>(VT_RangeNormal)), i_regions(std::make_unique<t_i_RegionList>()),
-      i_copiedRegions(std::make_unique<t_i_RegionList>()) {
-    if (name)
-        setObjectName(QString::fromLatin1(name));
+      i_rowStates(std::make_unique<t_i_RunList>(VT_RangeNormal)),
+      i_regions(std::make_unique<t_i_RegionList>()), i_copiedRegions(std::make_unique<t_i_RegionList>()) {
+    if (name) setObjectName(QString::fromLatin1(name));
     // The flags are in the older numbering, which Qt's window flags do not share; a table is a child
     // widget, so they are kept for the record only.
-    if (flags)
-        setProperty("sq2_wflags", flags);
+    if (flags) setProperty("sq2_wflags", flags);
     i_viewport = new QWidget(this);
     i_viewport->setMouseTracking(true);
     // Every pixel of the viewport is painted by the table.
@@ -32,12 +29,10 @@ VornTable::VornTable(QWidget* parent, const char* name, unsigned flags)
     i_vbar = new QScrollBar(Qt::Vertical, this);
     i_hbar = new QScrollBar(Qt::Horizontal, this);
     connect(i_hbar, &QScrollBar::valueChanged, this, [this](int x) {
-        if (!i_syncingBars)
-            SetScrollPosition(x, i_scrollY);
+        if (!i_syncingBars) SetScrollPosition(x, i_scrollY);
     });
     connect(i_vbar, &QScrollBar::valueChanged, this, [this](int y) {
-        if (!i_syncingBars)
-            SetScrollPosition(i_scrollX, y);
+        if (!i_syncingBars) SetScrollPosition(i_scrollX, y);
     });
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -95,8 +90,7 @@ void VornTable::CreateTable(int columns, int rows) {
 }
 
 void VornTable::CreateOneDimentionTable(int columns, const int* counts) {
-    if (columns > 0 && !counts)
-        return;
+    if (columns > 0 && !counts) return;
     ResetModel(columns, 0);
     i_state |= OneDimension;
     for (int c = 0; c < i_colCount; ++c)
@@ -116,10 +110,8 @@ void VornTable::SetDefaultGeometry(int width, int height) {
     }
     width = std::min<int>(width, VT_i_MaximumRangeSize);
     height = std::min<int>(height, VT_i_MaximumRangeSize);
-    if (width >= VT_i_MinimumRangeSize)
-        i_colWidths->Reset(i_colCount, width);
-    if (height >= VT_i_MinimumRangeSize)
-        i_rowHeights->Reset(i_rowCount, height);
+    if (width >= VT_i_MinimumRangeSize) i_colWidths->Reset(i_colCount, width);
+    if (height >= VT_i_MinimumRangeSize) i_rowHeights->Reset(i_rowCount, height);
     ModelChanged();
 }
 
@@ -136,10 +128,8 @@ void VornTable::ShiftCells(int fromColumn, int columnStep, int fromRow, int rowS
     std::map<std::uint64_t, t_i_CellData> moved;
     for (auto& [key, data] : i_cells) {
         int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
-        if (c >= fromColumn)
-            c += columnStep;
-        if (r >= fromRow)
-            r += rowStep;
+        if (c >= fromColumn) c += columnStep;
+        if (r >= fromRow) r += rowStep;
         moved.emplace(VT_i_CellKey(c, r), std::move(data));
     }
     i_cells.swap(moved);
@@ -155,19 +145,14 @@ void VornTable::GrowRows(int rows) {
 }
 
 int VornTable::InsertCol(int index, int count) {
-    if (index < -1 || index > i_colCount)
-        return -1;
+    if (index < -1 || index > i_colCount) return -1;
     const bool oneDimension = IsState(OneDimension);
-    if (!oneDimension && count != -1 && count != i_rowCount)
-        return -1;
-    if (oneDimension && count < 0)
-        return -1;
-    if (index == -1)
-        index = i_colCount;
+    if (!oneDimension && count != -1 && count != i_rowCount) return -1;
+    if (oneDimension && count < 0) return -1;
+    if (index == -1) index = i_colCount;
     if (oneDimension) {
         i_colLengths.insert(i_colLengths.begin() + index, count);
-        if (count > i_rowCount)
-            GrowRows(count);
+        if (count > i_rowCount) GrowRows(count);
     }
     ShiftCells(index, 1, 0, 0);
     i_colWidths->Insert(index, VT_i_DefaultColWidth);
@@ -178,10 +163,8 @@ int VornTable::InsertCol(int index, int count) {
 }
 
 int VornTable::InsertRow(int index) {
-    if (IsState(OneDimension) || index < -1 || index > i_rowCount)
-        return -1;
-    if (index == -1)
-        index = i_rowCount;
+    if (IsState(OneDimension) || index < -1 || index > i_rowCount) return -1;
+    if (index == -1) index = i_rowCount;
     ShiftCells(0, 0, index, 1);
     i_rowHeights->Insert(index, VT_i_DefaultRowHeight);
     i_rowStates->Insert(index, VT_RangeNormal);
@@ -191,12 +174,10 @@ int VornTable::InsertRow(int index) {
 }
 
 bool VornTable::SwapCol(int a, int b) {
-    if (!ValidCol(a) || !ValidCol(b) || a == b)
-        return false;
+    if (!ValidCol(a) || !ValidCol(b) || a == b) return false;
     i_colWidths->Swap(a, b);
     i_colStates->Swap(a, b);
-    if (!i_colLengths.empty())
-        std::swap(i_colLengths[a], i_colLengths[b]);
+    if (!i_colLengths.empty()) std::swap(i_colLengths[a], i_colLengths[b]);
     // Whole columns move, so that every column keeps exactly the cells its length says it has.
     std::map<std::uint64_t, t_i_CellData> moved;
     for (auto it = i_cells.begin(); it != i_cells.end();) {
@@ -214,8 +195,7 @@ bool VornTable::SwapCol(int a, int b) {
 }
 
 bool VornTable::SwapRow(int a, int b) {
-    if (!ValidRow(a) || !ValidRow(b) || a == b)
-        return false;
+    if (!ValidRow(a) || !ValidRow(b) || a == b) return false;
     i_rowHeights->Swap(a, b);
     i_rowStates->Swap(a, b);
     ModelChanged();
@@ -254,8 +234,7 @@ t_i_CellData* VornTable::EditData(int column, int row) {
 
 void VornTable::DropIfDefault(int column, int row) {
     const auto it = i_cells.find(VT_i_CellKey(column, row));
-    if (it != i_cells.end() && it->second.IsDefault())
-        i_cells.erase(it);
+    if (it != i_cells.end() && it->second.IsDefault()) i_cells.erase(it);
 }
 
 bool VornTable::IsFixedCell(int column, int row) const {
@@ -265,9 +244,7 @@ bool VornTable::IsFixedCell(int column, int row) const {
 // A change of the cell's state recomputes its look, which drops a colour set from outside.
 void VornTable::ResetLooks(int column, int row) {
     const auto it = i_cells.find(VT_i_CellKey(column, row));
-    if (it == i_cells.end() || !it->second.background)
-        return;
+    if (it == i_cells.end() || !it->second.background) return;
     it->second.background.reset();
     DropIfDefault(column, row);
 }
-

@@ -340,10 +340,10 @@ private:
     int i_firstCol = -1, i_firstRow = -1, i_lastCol = -1, i_lastRow = -1;
     int i_scrollX = 0, i_scrollY = 0;
     std::int64_t i_contentWidth = 0, i_contentHeight = 0;
-    QWidget* i_viewport = nullptr;  // child, owned through Qt's parent
-    QScrollBar* i_vbar = nullptr;   // child
-    QScrollBar* i_hbar = nullptr;   // child
-    QPointer<QMenu> i_popup;        // only while the context menu is open
+    QWidget* i_viewport = nullptr; // child, owned through Qt's parent
+    QScrollBar* i_vbar = nullptr;  // child
+    QScrollBar* i_hbar = nullptr;  // child
+    QPointer<QMenu> i_popup;       // only while the context menu is open
     t_i_Cell i_hover, i_anchor, i_dragStart;
     int i_resizeCol = -1, i_resizeRow = -1, i_resizeOrigin = -1;
     int i_gridType = 6;

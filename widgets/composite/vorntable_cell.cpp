@@ -16,7 +16,8 @@ QFont::Weight Qt6Weight(int weight) {
     struct t_Point {
         int old, now;
     };
-    constexpr t_Point points[] = {{0, 100}, {25, 300}, {50, 400}, {63, 600}, {75, 700}, {87, 900}, {99, 1000}};
+    constexpr t_Point points[] = {{0, 100},  {25, 300}, {50, 400}, {63, 600},
+                                  {75, 700}, {87, 900}, {99, 1000}};
     for (std::size_t i = 1; i < std::size(points); ++i)
         if (weight <= points[i].old) {
             const t_Point a = points[i - 1], b = points[i];
@@ -33,23 +34,20 @@ int t_i_CellPalette::LineOf(int state) {
     constexpr int lineOfBit[] = {2, 3, 0, 1};
     const int headerShift = (state & VT_CellHeader) ? 4 : 0;
     for (std::size_t i = 0; i < std::size(order); ++i)
-        if (state & order[i])
-            return lineOfBit[i] + headerShift;
+        if (state & order[i]) return lineOfBit[i] + headerShift;
     return -1;
 }
 
 QRgb t_i_CellPalette::Color(int line) {
     static constexpr Qt::GlobalColor colors[lineCount] = {Qt::white, Qt::blue,     Qt::green,     Qt::red,
                                                           Qt::gray,  Qt::darkGray, Qt::lightGray, Qt::yellow};
-    if (line < 0 || line >= lineCount)
-        return QColor(Qt::white).rgb();
+    if (line < 0 || line >= lineCount) return QColor(Qt::white).rgb();
     return QColor(colors[line]).rgb() | 0xFF000000u;
 }
 
 QFont t_i_CellPalette::Font(const QFont& base, int line) {
     QFont font(base);
-    if (line < 0 || line >= lineCount)
-        return font;
+    if (line < 0 || line >= lineCount) return font;
     font.setStyleHint(QFont::StyleHint(styleHints[line]));
     font.setWeight(Qt6Weight(weights[line]));
     return font;

@@ -66,7 +66,8 @@ struct t_i_CellData {
 
 /// Key of a stored cell: column in the high half, so one column's cells are neighbours in order of row.
 inline std::uint64_t VT_i_CellKey(int column, int row) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) | static_cast<std::uint32_t>(row);
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(column)) << 32) |
+           static_cast<std::uint32_t>(row);
 }
 inline int VT_i_KeyColumn(std::uint64_t key) {
     return static_cast<int>(key >> 32);

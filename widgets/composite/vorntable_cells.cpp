@@ -18,8 +18,7 @@ void VornTable::SetCellRect(int column, int row, const QRect& rect) {
     int slot = -1, entry = -1;
     GetVisibleCoords(column, row, slot, entry);
     t_i_Entry* const e = Entry(slot, entry);
-    if (!e || !rect.isValid())
-        return;
+    if (!e || !rect.isValid()) return;
     e->x = rect.x();
     e->y = rect.y();
     e->width = rect.width();
@@ -33,25 +32,21 @@ std::string VornTable::GetText(int column, int row) const {
 }
 
 void VornTable::SetText(int column, int row, const std::string& text) {
-    if (!ValidCell(column, row) || GetText(column, row) == text)
-        return;
+    if (!ValidCell(column, row) || GetText(column, row) == text) return;
     EditData(column, row)->text = text;
     DropIfDefault(column, row);
     i_viewport->update();
 }
 
 unsigned VornTable::GetBackgroundColor(int column, int row) const {
-    if (!ValidCell(column, row))
-        return 0;
+    if (!ValidCell(column, row)) return 0;
     const t_i_CellData* data = FindData(column, row);
-    if (data && data->background)
-        return *data->background;
+    if (data && data->background) return *data->background;
     return t_i_CellPalette::Color(t_i_CellPalette::LineOf(CellStateNow(column, row)));
 }
 
 void VornTable::SetBackgroundColor(int column, int row, unsigned color) {
-    if (!ValidCell(column, row) || GetBackgroundColor(column, row) == color)
-        return;
+    if (!ValidCell(column, row) || GetBackgroundColor(column, row) == color) return;
     EditData(column, row)->background = color;
     i_viewport->update();
 }
@@ -62,8 +57,7 @@ QPixmap* VornTable::GetPixmap(int column, int row) const {
 }
 
 void VornTable::SetPixmap(int column, int row, QPixmap* pixmap) {
-    if (!ValidCell(column, row) || GetPixmap(column, row) == pixmap)
-        return;
+    if (!ValidCell(column, row) || GetPixmap(column, row) == pixmap) return;
     EditData(column, row)->pixmap = pixmap;
     DropIfDefault(column, row);
 }
@@ -74,8 +68,7 @@ QFont* VornTable::GetTextFont(int column, int row) const {
 }
 
 void VornTable::SetTextFont(int column, int row, QFont* font) {
-    if (!ValidCell(column, row) || GetTextFont(column, row) == font)
-        return;
+    if (!ValidCell(column, row) || GetTextFont(column, row) == font) return;
     EditData(column, row)->font = font;
     DropIfDefault(column, row);
     i_viewport->update();
@@ -87,8 +80,7 @@ QValidator* VornTable::GetTextValid(int column, int row) const {
 }
 
 void VornTable::SetTextValid(int column, int row, QValidator* validator) {
-    if (!ValidCell(column, row) || GetTextValid(column, row) == validator)
-        return;
+    if (!ValidCell(column, row) || GetTextValid(column, row) == validator) return;
     EditData(column, row)->validator = validator;
     DropIfDefault(column, row);
 }
@@ -98,12 +90,10 @@ int VornTable::GetCellState(int column, int row) const {
 }
 
 void VornTable::SetCellState(int column, int row, int state) {
-    if (!ValidCell(column, row))
-        return;
+    if (!ValidCell(column, row)) return;
     const int edited = state & VT_CellEdited;
     const t_i_CellData* data = FindData(column, row);
-    if ((data ? data->edited : 0) == edited)
-        return;
+    if ((data ? data->edited : 0) == edited) return;
     EditData(column, row)->edited = edited;
     ResetLooks(column, row);
     DropIfDefault(column, row);
@@ -115,12 +105,9 @@ void VornTable::SetCellState(int column, int row, int state) {
 int VornTable::CellStateNow(int column, int row) const {
     const t_i_CellData* data = FindData(column, row);
     int state = GetSelectedCount(column, row) > 0 ? VT_CellSelected : VT_CellNormal;
-    if (data)
-        state |= data->edited;
-    if (i_hover == t_i_Cell{column, row})
-        state |= VT_CellHover;
-    if (IsFixedCell(column, row))
-        state |= VT_CellHeader;
+    if (data) state |= data->edited;
+    if (i_hover == t_i_Cell{column, row}) state |= VT_CellHover;
+    if (IsFixedCell(column, row)) state |= VT_CellHeader;
     if ((data && data->copied) || (i_colStates->Get(column) & VT_RangeCopied) ||
         (i_rowStates->Get(row) & VT_RangeCopied) || InRegion(*i_copiedRegions, column, row))
         state |= VT_CellCopied;

@@ -36,8 +36,7 @@ void VornTable::SelectByAnchor(const t_i_Cell& anchor, int column, int row) {
 }
 
 void VornTable::DrawSelectedCells(QPainter*, QMouseEvent* event, int column, int row) {
-    if (!ValidCell(column, row))
-        return;
+    if (!ValidCell(column, row)) return;
     const bool fixedCol = i_colStates->Get(column) & VT_RangeFixed;
     const bool fixedRow = i_rowStates->Get(row) & VT_RangeFixed;
     const bool selected = GetSelectedCount(column, row) > 0;
@@ -80,8 +79,7 @@ void VornTable::ClickUnselected(QMouseEvent* event, int column, int row) {
 void VornTable::ClickSelected(QMouseEvent* event, int column, int row) {
     const bool ctrl = event && (event->modifiers() & Qt::ControlModifier);
     if (i_dragging) {
-        if (!i_dragStart.Valid())
-            return;
+        if (!i_dragStart.Valid()) return;
         const bool startColSelected = i_colStates->Get(i_dragStart.column) & VT_RangeSelected;
         const bool startRowSelected = i_rowStates->Get(i_dragStart.row) & VT_RangeSelected;
         if (!startColSelected && !startRowSelected)
@@ -126,8 +124,7 @@ void VornTable::ClickHeaderUnselected(QMouseEvent* event, bool isRowHeader, int 
     } else if (ctrl) {
         selectRange(index, index);
     } else if ((shift || i_dragging) && i_anchor.Valid()) {
-        if (!i_dragging)
-            ClearAndRepaint();
+        if (!i_dragging) ClearAndRepaint();
         selectRange(index, anchorIndex);
     } else {
         ClearAndRepaint();

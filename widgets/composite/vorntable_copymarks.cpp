@@ -8,17 +8,15 @@
 
 #include <algorithm>
 
-
 bool VornTable::AnyCopiedCell() const {
-    return !i_copiedRegions->Empty() || std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
+    return !i_copiedRegions->Empty() ||
+           std::any_of(i_cells.begin(), i_cells.end(), [](const auto& cell) { return cell.second.copied; });
 }
 
 void VornTable::SetCopedCell(int column, int row, bool on) {
-    if (!(i_selectionMode & VT_i_Cells) || !ValidCell(column, row))
-        return;
+    if (!(i_selectionMode & VT_i_Cells) || !ValidCell(column, row)) return;
     const t_i_CellData* data = FindData(column, row);
-    if ((data && data->copied) == on)
-        return;
+    if ((data && data->copied) == on) return;
     EditData(column, row)->copied = on;
     DropIfDefault(column, row);
     if (on)
@@ -28,21 +26,18 @@ void VornTable::SetCopedCell(int column, int row, bool on) {
 }
 
 void VornTable::SetCopedCol(int column, bool on) {
-    if (!(i_selectionMode & VT_i_Cols) || !ValidCol(column))
-        return;
+    if (!(i_selectionMode & VT_i_Cols) || !ValidCol(column)) return;
     SetCopedColFromTo(column, column, on);
 }
 
 void VornTable::SetCopedRow(int row, bool on) {
-    if (!ValidRow(row) || (i_rowStates->Get(row) & VT_RangeFixed))
-        return;
+    if (!ValidRow(row) || (i_rowStates->Get(row) & VT_RangeFixed)) return;
     SetCopedRowFromTo(row, row, on);
 }
 
 void VornTable::SetCopedColFromTo(int a, int b, bool on) {
     const auto [low, high] = std::minmax(a, b);
-    if (!(i_selectionMode & VT_i_Cols) || high < 0 || low >= i_colCount)
-        return;
+    if (!(i_selectionMode & VT_i_Cols) || high < 0 || low >= i_colCount) return;
     i_colStates->Change(std::max(low, 0), std::min(high, i_colCount - 1),
                         [on](int s) { return on ? s | VT_RangeCopied : s & ~VT_RangeCopied; });
     if (on)
@@ -53,11 +48,9 @@ void VornTable::SetCopedColFromTo(int a, int b, bool on) {
 
 void VornTable::SetCopedRowFromTo(int a, int b, bool on) {
     const auto [low, high] = std::minmax(a, b);
-    if (IsState(OneDimension) || !(i_selectionMode & VT_i_Rows) || high < 0 || low >= i_rowCount)
-        return;
+    if (IsState(OneDimension) || !(i_selectionMode & VT_i_Rows) || high < 0 || low >= i_rowCount) return;
     i_rowStates->Change(std::max(low, 0), std::min(high, i_rowCount - 1), [on](int s) {
-        if (s & VT_RangeFixed)
-            return s;
+        if (s & VT_RangeFixed) return s;
         return on ? s | VT_RangeCopied : s & ~VT_RangeCopied;
     });
     if (on)
@@ -72,8 +65,7 @@ void VornTable::SetCopedRegion(int c1, int r1, int c2, int r2, bool on) {
     const auto [cl, ch] = std::minmax(c1, c2);
     const auto [rl, rh] = std::minmax(r1, r2);
     const QRect rect = QRect(QPoint(cl, rl), QPoint(ch, rh)).intersected(QRect(0, 0, i_colCount, i_rowCount));
-    if (!(i_selectionMode & VT_i_Cells) || rect.isEmpty())
-        return;
+    if (!(i_selectionMode & VT_i_Cells) || rect.isEmpty()) return;
     if (on) {
         AddRegion(*i_copiedRegions, rect);
         i_selectionSummary |= VT_i_Cells;
@@ -81,23 +73,19 @@ void VornTable::SetCopedRegion(int c1, int r1, int c2, int r2, bool on) {
     }
     i_copiedRegions->Subtract(rect);
     for (auto it = i_cells.begin(); it != i_cells.end();) {
-        if (rect.contains(VT_i_KeyColumn(it->first), VT_i_KeyRow(it->first)))
-            it->second.copied = false;
+        if (rect.contains(VT_i_KeyColumn(it->first), VT_i_KeyRow(it->first))) it->second.copied = false;
         it = it->second.IsDefault() ? i_cells.erase(it) : std::next(it);
     }
-    if (!AnyCopiedCell())
-        i_selectionSummary &= ~VT_i_Cells;
+    if (!AnyCopiedCell()) i_selectionSummary &= ~VT_i_Cells;
 }
 
 void VornTable::SetCopedAll(bool on) {
     const bool oneDimension = IsState(OneDimension);
-    if (!(i_selectionMode & VT_i_Cols) && (oneDimension || !(i_selectionMode & VT_i_Rows)))
-        return;
+    if (!(i_selectionMode & VT_i_Cols) && (oneDimension || !(i_selectionMode & VT_i_Rows))) return;
     CalcVirtualRowCount();
     SetCopedColFromTo(0, i_colCount - 1, on);
     SetCopedRowFromTo(0, i_rowCount - 1, on);
-    if (!on)
-        ClearCopedCell();
+    if (!on) ClearCopedCell();
 }
 
 void VornTable::ClearCopedCell() {
@@ -110,13 +98,11 @@ void VornTable::ClearCopedCell() {
 }
 
 void VornTable::ClearCopedCol() {
-    if (i_colCount > 0)
-        i_colStates->Change(0, i_colCount - 1, [](int s) { return s & ~VT_RangeCopied; });
+    if (i_colCount > 0) i_colStates->Change(0, i_colCount - 1, [](int s) { return s & ~VT_RangeCopied; });
     i_selectionSummary &= ~VT_i_Cols;
 }
 
 void VornTable::ClearCopedRow() {
-    if (i_rowCount > 0)
-        i_rowStates->Change(0, i_rowCount - 1, [](int s) { return s & ~VT_RangeCopied; });
+    if (i_rowCount > 0) i_rowStates->Change(0, i_rowCount - 1, [](int s) { return s & ~VT_RangeCopied; });
     i_selectionSummary &= ~VT_i_Rows;
 }

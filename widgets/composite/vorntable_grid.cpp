@@ -23,8 +23,7 @@ void VornTable::ComputeRange(const t_i_RunList& sizes, int alwaysOn, int scroll,
     last = count - 1;
     // The first index whose far edge passes the viewport: none when everything fits.
     const int passing = std::max(sizes.IndexAt(viewport), alwaysOn);
-    if (passing >= count)
-        return;
+    if (passing >= count) return;
     // The scroll bars reach no further than an int: so does the scroll range.
     const std::int64_t span = std::min<std::int64_t>(total, INT32_MAX) - viewport;
     int start = alwaysOn;
@@ -37,8 +36,7 @@ void VornTable::ComputeRange(const t_i_RunList& sizes, int alwaysOn, int scroll,
         // index from which everything to the end still fits, so the last index shows whole.
         const std::int64_t from = total - available;
         int back = sizes.IndexAt(from);
-        if (sizes.Offset(back) < from)
-            ++back;
+        if (sizes.Offset(back) < from) ++back;
         start = std::clamp(back, alwaysOn, start);
         end = count - 1;
     }
@@ -86,8 +84,7 @@ void VornTable::BuildGrid() {
         for (int j = 0; j < i_visibleRowSlots; ++j) {
             const int row = j < alwaysOnRows ? j : i_firstRow + (j - alwaysOnRows);
             t_i_Entry& entry = slot.entries[j];
-            if (!ValidCol(column))
-                continue;
+            if (!ValidCol(column)) continue;
             entry.column = column;
             entry.row = row < length ? row : -1;
             entry.shortRow = row < length ? -1 : row;
@@ -115,8 +112,7 @@ void VornTable::CalcGeometryCells() {
             entryPos += rowSize;
             slot.laid = int(j) + 1;
             // The place under a short column is laid out once, so a point there finds the column.
-            if (entry.row < 0)
-                break;
+            if (entry.row < 0) break;
         }
         for (std::size_t j = slot.laid; j < slot.entries.size(); ++j)
             slot.entries[j].x = slot.entries[j].y = slot.entries[j].width = slot.entries[j].height = 0;
@@ -142,16 +138,14 @@ QRect VornTable::GetVisibleRect(int slot, int entry) const {
 int VornTable::VisibleCellsWidth() const {
     int sum = 0;
     for (const t_i_Slot& slot : i_grid) {
-        if (slot.entries.empty())
-            return -1;
+        if (slot.entries.empty()) return -1;
         sum += slot.entries.front().width;
     }
     return sum;
 }
 
 int VornTable::VisibleCellsHeight() const {
-    if (i_grid.empty())
-        return 0;
+    if (i_grid.empty()) return 0;
     int sum = 0;
     for (int j = 0; j < i_grid.front().laid; ++j)
         sum += i_grid.front().entries[j].height;
@@ -159,15 +153,13 @@ int VornTable::VisibleCellsHeight() const {
 }
 
 int VornTable::VisibleCellsWidthWithoutOne() const {
-    if (i_grid.size() < 2)
-        return 0;
+    if (i_grid.size() < 2) return 0;
     const int all = VisibleCellsWidth();
     return all < 0 ? all : all - i_grid.back().entries.front().width;
 }
 
 int VornTable::VisibleCellsHeightWithoutOne() const {
-    if (i_grid.empty() || i_grid.front().laid < 2)
-        return 0;
+    if (i_grid.empty() || i_grid.front().laid < 2) return 0;
     return VisibleCellsHeight() - i_grid.front().entries[i_grid.front().laid - 1].height;
 }
 
@@ -178,13 +170,12 @@ int VornTable::EntryAt(const t_i_Slot& slot, const QPoint& point) const {
     const auto begin = slot.entries.begin();
     const auto end = begin + slot.laid;
     const int along = transposed ? point.x() : point.y();
-    const auto after = std::upper_bound(begin, end, along, [transposed](int p, const t_i_Entry& e) {
-        return p < (transposed ? e.x : e.y);
-    });
-    if (after == begin)
-        return -1;
+    const auto after = std::upper_bound(
+        begin, end, along, [transposed](int p, const t_i_Entry& e) { return p < (transposed ? e.x : e.y); });
+    if (after == begin) return -1;
     const t_i_Entry& e = *(after - 1);
-    const bool inside = point.x() >= e.x && point.x() < e.x + e.width && point.y() >= e.y && point.y() < e.y + e.height;
+    const bool inside =
+        point.x() >= e.x && point.x() < e.x + e.width && point.y() >= e.y && point.y() < e.y + e.height;
     return inside ? int(after - 1 - begin) : -1;
 }
 
@@ -192,11 +183,9 @@ void VornTable::FindEntry(const QPoint& point, int& slot, int& entry) const {
     slot = entry = -1;
     for (int s = 0; s < int(i_grid.size()); ++s) {
         const int j = EntryAt(i_grid[s], point);
-        if (j < 0)
-            continue;
+        if (j < 0) continue;
         const t_i_Entry& e = i_grid[s].entries[j];
-        if (e.column == -1 && e.row == -1)
-            continue;
+        if (e.column == -1 && e.row == -1) continue;
         slot = s;
         entry = j;
         return;
@@ -213,19 +202,15 @@ void VornTable::FindCell(const QPoint& point, int& column, int& row) const {
 
 void VornTable::GetVisibleCoords(int column, int row, int& slot, int& entry) const {
     slot = entry = -1;
-    if (!ValidCell(column, row) || i_grid.empty())
-        return;
+    if (!ValidCell(column, row) || i_grid.empty()) return;
     const int alwaysOnCols = std::min(i_alwaysOnCols, i_colCount);
     const int alwaysOnRows = std::min(i_alwaysOnRows, i_rowCount);
     const int s = column < alwaysOnCols ? column : alwaysOnCols + (column - i_firstCol);
     const int e = row < alwaysOnRows ? row : alwaysOnRows + (row - i_firstRow);
-    if (column >= alwaysOnCols && (column < i_firstCol || column > i_lastCol))
-        return;
-    if (row >= alwaysOnRows && (row < i_firstRow || row > i_lastRow))
-        return;
+    if (column >= alwaysOnCols && (column < i_firstCol || column > i_lastCol)) return;
+    if (row >= alwaysOnRows && (row < i_firstRow || row > i_lastRow)) return;
     const t_i_Entry* found = Entry(s, e);
-    if (!found || found->column != column || found->row != row)
-        return;
+    if (!found || found->column != column || found->row != row) return;
     slot = s;
     entry = e;
 }
@@ -261,8 +246,7 @@ void VornTable::UpdateScrollBars() {
 void VornTable::SetScrollPosition(int x, int y) {
     x = std::clamp(x, 0, MaxScroll().x());
     y = std::clamp(y, 0, MaxScroll().y());
-    if (x == i_scrollX && y == i_scrollY)
-        return;
+    if (x == i_scrollX && y == i_scrollY) return;
     i_scrollX = x;
     i_scrollY = y;
     UpdateScrollBars();

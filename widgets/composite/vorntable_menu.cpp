@@ -31,29 +31,28 @@ void VornTable::SelectedSpans(bool columns, std::vector<std::pair<int, int>>& sp
     const t_i_RunList& own = columns ? *i_colStates : *i_rowStates;
     const t_i_RunList& across = columns ? *i_rowStates : *i_colStates;
     bool acrossHolds = false;
-    across.ForEachRun(0, across.Count() - 1, [&](int, int, int v) { acrossHolds = acrossHolds || (v & VT_i_RangeHolding) == VT_i_RangeHolding; });
+    across.ForEachRun(0, across.Count() - 1, [&](int, int, int v) {
+        acrossHolds = acrossHolds || (v & VT_i_RangeHolding) == VT_i_RangeHolding;
+    });
     if (acrossHolds && own.Count() > 0) {
         spans.emplace_back(0, own.Count() - 1);
         return;
     }
     own.ForEachRun(0, own.Count() - 1, [&](int a, int b, int v) {
-        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
-            spans.emplace_back(a, b);
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding) spans.emplace_back(a, b);
     });
     for (const QRect& rect : i_regions->Rects())
         spans.emplace_back(columns ? rect.left() : rect.top(), columns ? rect.right() : rect.bottom());
     for (const auto& [key, data] : i_cells) {
         const int c = VT_i_KeyColumn(key), r = VT_i_KeyRow(key);
-        if (GetSelectedCount(c, r) > 0)
-            spans.emplace_back(columns ? c : r, columns ? c : r);
+        if (GetSelectedCount(c, r) > 0) spans.emplace_back(columns ? c : r, columns ? c : r);
     }
 }
 
 void VornTable::SetGeometryCells() {
     int column = -1, row = -1;
     FindCell(i_popupPoint, column, row);
-    if (!ValidCell(column, row))
-        return;
+    if (!ValidCell(column, row)) return;
     const int width = i_colWidths->Get(column);
     const int height = i_rowHeights->Get(row);
     std::vector<std::pair<int, int>> spans;
@@ -72,21 +71,18 @@ std::string VornTable::SelectedText() const {
     std::vector<std::pair<int, int>> colSpans, rowSpans;
     SelectedSpans(true, colSpans);
     SelectedSpans(false, rowSpans);
-    if (colSpans.empty() || rowSpans.empty())
-        return {};
-    auto low = [](const auto& spans) {
-        return std::min_element(spans.begin(), spans.end())->first;
-    };
+    if (colSpans.empty() || rowSpans.empty()) return {};
+    auto low = [](const auto& spans) { return std::min_element(spans.begin(), spans.end())->first; };
     auto high = [](const auto& spans) {
-        return std::max_element(spans.begin(), spans.end(), [](auto& x, auto& y) { return x.second < y.second; })->second;
+        return std::max_element(spans.begin(), spans.end(),
+                                [](auto& x, auto& y) { return x.second < y.second; })
+            ->second;
     };
     std::string text;
     for (int r = low(rowSpans); r <= high(rowSpans); ++r) {
         for (int c = low(colSpans); c <= high(colSpans); ++c) {
-            if (c > low(colSpans))
-                text += '\t';
-            if (GetSelectedCount(c, r) > 0)
-                text += GetText(c, r);
+            if (c > low(colSpans)) text += '\t';
+            if (GetSelectedCount(c, r) > 0) text += GetText(c, r);
         }
         text += '\n';
     }
@@ -97,23 +93,21 @@ std::string VornTable::SelectedText() const {
 // instead of the previous ones.
 void VornTable::CopySelection() {
     const std::string text = SelectedText();
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(StringToQString(text));
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(StringToQString(text));
     ClearCopedAll();
     ClearCopedCell();
     const unsigned mode = i_selectionMode;
-    i_selectionMode |= VT_i_Cells | VT_i_Cols | VT_i_Rows; // marks follow the selection whatever the mode lets the mouse select
+    i_selectionMode |= VT_i_Cells | VT_i_Cols |
+                       VT_i_Rows; // marks follow the selection whatever the mode lets the mouse select
     std::vector<std::pair<int, int>> spans;
     i_colStates->ForEachRun(0, i_colCount - 1, [&](int a, int b, int v) {
-        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
-            spans.emplace_back(a, b);
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding) spans.emplace_back(a, b);
     });
     for (const auto& [a, b] : spans)
         SetCopedColFromTo(a, b, true);
     spans.clear();
     i_rowStates->ForEachRun(0, i_rowCount - 1, [&](int a, int b, int v) {
-        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding)
-            spans.emplace_back(a, b);
+        if ((v & VT_i_RangeHolding) == VT_i_RangeHolding) spans.emplace_back(a, b);
     });
     for (const auto& [a, b] : spans)
         SetCopedRowFromTo(a, b, true);

@@ -22,8 +22,7 @@ bool NearEnd(int p, int start, int extent) {
 } // namespace
 
 bool VornTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != i_viewport)
-        return QWidget::eventFilter(watched, event);
+    if (watched != i_viewport) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Paint:
         viewportPaintEvent(static_cast<QPaintEvent*>(event));
@@ -69,12 +68,10 @@ bool VornTable::InViewport(const QPoint& tablePoint) const {
 
 // The hovered cell gets its nominal width back and its normal look.
 void VornTable::Unhover() {
-    if (!i_hover.Valid())
-        return;
+    if (!i_hover.Valid()) return;
     int slot = -1, entry = -1;
     GetVisibleCoords(i_hover.column, i_hover.row, slot, entry);
-    if (t_i_Entry* e = Entry(slot, entry))
-        e->width = CalcWidthCell(i_hover.column, i_hover.row);
+    if (t_i_Entry* e = Entry(slot, entry)) e->width = CalcWidthCell(i_hover.column, i_hover.row);
     ResetLooks(i_hover.column, i_hover.row);
     i_hover = {};
     RepaintVisible();
@@ -82,8 +79,7 @@ void VornTable::Unhover() {
 
 void VornTable::Hover(int slot, int entry) {
     const t_i_Entry* e = Entry(slot, entry);
-    if (!e || t_i_Cell{e->column, e->row} == i_hover)
-        return;
+    if (!e || t_i_Cell{e->column, e->row} == i_hover) return;
     i_hover = {e->column, e->row};
     ResetLooks(e->column, e->row);
     RepaintVisible();
@@ -91,8 +87,7 @@ void VornTable::Hover(int slot, int entry) {
 
 void VornTable::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    if (!InViewport(point))
-        return;
+    if (!InViewport(point)) return;
     const QPoint at = ToViewport(point);
     if (i_pressed && !i_dragging) {
         if (i_pressPoint == QPoint(-1, -1)) {
@@ -107,8 +102,7 @@ void VornTable::mouseMoveEvent(QMouseEvent* event) {
     FindEntry(at, slot, entry);
     const t_i_Entry* e = Entry(slot, entry);
     const t_i_Cell cell = e ? t_i_Cell{e->column, e->row} : t_i_Cell{};
-    if (i_hover.Valid() && !(i_hover == cell))
-        Unhover();
+    if (i_hover.Valid() && !(i_hover == cell)) Unhover();
     if (!e || !cell.Valid()) {
         i_hover = {};
         i_viewport->setCursor(Qt::ArrowCursor);
@@ -150,11 +144,9 @@ void VornTable::UpdateCursor(const t_i_Entry& e, const QPoint& at) {
 
 void VornTable::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    if (!InViewport(point))
-        return;
+    if (!InViewport(point)) return;
     if (event->button() == Qt::RightButton) {
-        if (!i_popup)
-            RunContextMenu(point, event->globalPosition().toPoint());
+        if (!i_popup) RunContextMenu(point, event->globalPosition().toPoint());
         return;
     }
     setFocus(Qt::MouseFocusReason);
@@ -165,8 +157,7 @@ void VornTable::mousePressEvent(QMouseEvent* event) {
     int slot = -1, entry = -1;
     FindEntry(ToViewport(point), slot, entry);
     const t_i_Entry* e = Entry(slot, entry);
-    if (!e || !ValidCell(e->column, e->row) || i_resizing)
-        return;
+    if (!e || !ValidCell(e->column, e->row) || i_resizing) return;
     StartResize(event, slot, entry, ToViewport(point));
 }
 
@@ -205,8 +196,7 @@ void VornTable::StartResize(QMouseEvent* event, int slot, int entry, const QPoin
 // border dragged past the viewport's edge still resizes, and no press is left pending.
 void VornTable::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
-    if (!i_pressed && !i_resizing && !InViewport(point))
-        return;
+    if (!i_pressed && !i_resizing && !InViewport(point)) return;
     i_pressed = false;
     i_pressPoint = QPoint(-1, -1);
     i_dragDistance = -1;
@@ -214,18 +204,19 @@ void VornTable::mouseReleaseEvent(QMouseEvent* event) {
         i_dragging = false;
         i_dragStart = {};
     }
-    if (i_resizing)
-        FinishResize(ToViewport(point));
+    if (i_resizing) FinishResize(ToViewport(point));
 }
 
 void VornTable::FinishResize(const QPoint& at) {
     const bool transposed = IsTransposed();
     if (i_resizeCol >= 0) {
-        const int width = (transposed ? GetRowHeight(i_resizeCol) : GetColWidth(i_resizeCol)) + at.x() - i_resizeOrigin;
+        const int width =
+            (transposed ? GetRowHeight(i_resizeCol) : GetColWidth(i_resizeCol)) + at.x() - i_resizeOrigin;
         transposed ? SetRowHeight(i_resizeCol, width) : SetColWidth(i_resizeCol, width);
     }
     if (i_resizeRow >= 0) {
-        const int height = (transposed ? GetColWidth(i_resizeRow) : GetRowHeight(i_resizeRow)) + at.y() - i_resizeOrigin;
+        const int height =
+            (transposed ? GetColWidth(i_resizeRow) : GetRowHeight(i_resizeRow)) + at.y() - i_resizeOrigin;
         transposed ? SetColWidth(i_resizeRow, height) : SetRowHeight(i_resizeRow, height);
     }
     i_resizeCol = i_resizeRow = i_resizeOrigin = -1;
@@ -236,8 +227,7 @@ void VornTable::FinishResize(const QPoint& at) {
 }
 
 void VornTable::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (InViewport(event->position().toPoint()))
-        i_edit = true;
+    if (InViewport(event->position().toPoint())) i_edit = true;
 }
 
 // Ctrl+A selects everything, Escape clears the selection, Ctrl+C copies it.

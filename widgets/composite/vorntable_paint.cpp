@@ -29,8 +29,7 @@ const QFont& VornTable::PaletteFont(int line) const {
 
 bool VornTable::DrawVisibleCell(QPainter* painter, int slot, int entry) {
     t_i_Entry* const e = Entry(slot, entry);
-    if (!e || !ValidCell(e->column, e->row))
-        return false;
+    if (!e || !ValidCell(e->column, e->row)) return false;
     const int state = CellStateNow(e->column, e->row);
     const int line = t_i_CellPalette::LineOf(state);
     const t_i_CellData* data = FindData(e->column, e->row);
@@ -40,15 +39,12 @@ bool VornTable::DrawVisibleCell(QPainter* painter, int slot, int entry) {
     // A hovered cell shows its whole text, widened over its neighbours.
     if ((state & VT_CellHover) && !text.isEmpty()) {
         const int textWidth = QFontMetrics(font).horizontalAdvance(text);
-        if (textWidth > e->width)
-            e->width = textWidth + 5;
+        if (textWidth > e->width) e->width = textWidth + 5;
     }
     const QRect rect(e->x, e->y, e->width, e->height);
     painter->fillRect(rect, QColor::fromRgba(GetBackgroundColor(e->column, e->row)));
-    if (!text.isEmpty())
-        painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
-    if ((state & VT_CellEdited) && i_edit)
-        DrawEditedCell(painter, e->x, e->y, e->width, e->height);
+    if (!text.isEmpty()) painter->drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    if ((state & VT_CellEdited) && i_edit) DrawEditedCell(painter, e->x, e->y, e->width, e->height);
     PaintGridLines(painter, *e);
     return true;
 }
@@ -64,16 +60,14 @@ void VornTable::PaintGridLines(QPainter* painter, const t_i_Entry& e) const {
     const bool lastScreenRow = IsTransposed() ? lastModelCol : lastModelRow;
     const bool lastScreenCol = IsTransposed() ? lastModelRow : lastModelCol;
     const int x = e.x, y = e.y, w = e.width, h = e.height;
-    if (vertical)
-        painter->drawLine(x, y, x, y + h);
-    if (horizontal)
-        painter->drawLine(x, y, x + w, y);
-    const bool closeRight = vertical && horizontal ? (lastModelCol || lastModelRow || ragged) : (lastScreenCol || ragged);
-    const bool closeBottom = vertical && horizontal ? (lastModelCol || lastModelRow || ragged) : (lastScreenRow || ragged);
-    if (vertical && closeRight)
-        painter->drawLine(x + w, y, x + w, y + h);
-    if (horizontal && closeBottom)
-        painter->drawLine(x, y + h, x + w, y + h);
+    if (vertical) painter->drawLine(x, y, x, y + h);
+    if (horizontal) painter->drawLine(x, y, x + w, y);
+    const bool closeRight =
+        vertical && horizontal ? (lastModelCol || lastModelRow || ragged) : (lastScreenCol || ragged);
+    const bool closeBottom =
+        vertical && horizontal ? (lastModelCol || lastModelRow || ragged) : (lastScreenRow || ragged);
+    if (vertical && closeRight) painter->drawLine(x + w, y, x + w, y + h);
+    if (horizontal && closeBottom) painter->drawLine(x, y + h, x + w, y + h);
 }
 
 bool VornTable::DrawCell(QPainter* painter, int column, int row) {
@@ -124,10 +118,8 @@ void VornTable::DrawVisibleAll(QPainter* painter) {
     GetVisibleCoords(i_hover.column, i_hover.row, hoverSlot, hoverEntry);
     for (int s = 0; s < int(i_grid.size()); ++s)
         for (int j = 0; j < i_grid[s].laid; ++j)
-            if (s != hoverSlot || j != hoverEntry)
-                DrawVisibleCell(painter, s, j);
-    if (hoverSlot >= 0)
-        DrawVisibleCell(painter, hoverSlot, hoverEntry);
+            if (s != hoverSlot || j != hoverEntry) DrawVisibleCell(painter, s, j);
+    if (hoverSlot >= 0) DrawVisibleCell(painter, hoverSlot, hoverEntry);
 }
 
 void VornTable::DrawEditedCell(QPainter*, int, int, int, int) {}

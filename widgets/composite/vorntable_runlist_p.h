@@ -64,8 +64,7 @@ template <class Transform> void t_i_RunList::Change(int first, int last, Transfo
 }
 
 template <class Visit> void t_i_RunList::ForEachRun(int first, int last, Visit&& visit) const {
-    if (first > last || i_count == 0)
-        return;
+    if (first > last || i_count == 0) return;
     for (std::size_t r = RunOf(first); r < i_runs.size() && i_runs[r].start <= last; ++r) {
         const int end = r + 1 < i_runs.size() ? i_runs[r + 1].start - 1 : i_count - 1;
         visit(i_runs[r].start > first ? i_runs[r].start : first, end < last ? end : last, i_runs[r].value);

@@ -47,8 +47,7 @@ inline void SendMouse(VornTable& table, QEvent::Type type, QPoint at, Qt::MouseB
     Qt::MouseButtons buttons = Qt::NoButton;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove)
         buttons = button;
-    if (type == QEvent::MouseMove && button == Qt::NoButton)
-        buttons = Qt::NoButton;
+    if (type == QEvent::MouseMove && button == Qt::NoButton) buttons = Qt::NoButton;
     QMouseEvent event(type, at, viewport->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
                       buttons, modifiers);
     QApplication::sendEvent(viewport, &event);

@@ -76,9 +76,12 @@ TEST(TableGrid, FindCellHitsTheCellUnderThePoint) {
         const char* name;
         QPoint point;
         int column, row;
-    } const cases[] = {{"origin", {0, 0}, 0, 0},          {"last pixel of a cell", {99, 49}, 0, 0},
-                       {"next cell", {100, 50}, 1, 1},     {"far corner", {299, 99}, 2, 1},
-                       {"right of the table", {300, 10}, -1, -1}, {"below the table", {10, 100}, -1, -1}};
+    } const cases[] = {{"origin", {0, 0}, 0, 0},
+                       {"last pixel of a cell", {99, 49}, 0, 0},
+                       {"next cell", {100, 50}, 1, 1},
+                       {"far corner", {299, 99}, 2, 1},
+                       {"right of the table", {300, 10}, -1, -1},
+                       {"below the table", {10, 100}, -1, -1}};
     for (const t_Case& c : cases) {
         SCOPED_TRACE(c.name);
         int column = 0, row = 0;

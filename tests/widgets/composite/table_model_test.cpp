@@ -59,8 +59,11 @@ TEST(TableModel, OutOfRangeIndexesDoNothingAndReadAsNothing) {
     struct t_Case {
         const char* name;
         int column, row;
-    } const cases[] = {{"negative column", -1, 0}, {"column past the end", 3, 0}, {"negative row", 0, -1},
-                       {"row past the end", 0, 2},  {"far away", 1 << 30, 1 << 30}};
+    } const cases[] = {{"negative column", -1, 0},
+                       {"column past the end", 3, 0},
+                       {"negative row", 0, -1},
+                       {"row past the end", 0, 2},
+                       {"far away", 1 << 30, 1 << 30}};
     for (const t_Case& c : cases) {
         SCOPED_TRACE(c.name);
         table.SetText(c.column, c.row, "x");
@@ -101,8 +104,11 @@ TEST(TableModel, InsertColAndRowRefuseBadArguments) {
     struct t_Case {
         const char* name;
         int index, count, expected;
-    } const cases[] = {{"below -1", -2, 3, -1},      {"past the end", 3, 3, -1}, {"wrong length", 0, 2, -1},
-                       {"append with -1", -1, -1, 2}, {"at the front", 0, 3, 0}};
+    } const cases[] = {{"below -1", -2, 3, -1},
+                       {"past the end", 3, 3, -1},
+                       {"wrong length", 0, 2, -1},
+                       {"append with -1", -1, -1, 2},
+                       {"at the front", 0, 3, 0}};
     for (const t_Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(table.InsertCol(c.index, c.count), c.expected);
@@ -197,7 +203,7 @@ TEST(TableModel, FixingGivesTheHeaderLookAndACornerKeepsItWhileItsRowStaysFixed)
     table.SetFixedRow(0, true);
     EXPECT_EQ(table.GetCellState(0, 1) & 16, 16);
     EXPECT_EQ(table.GetBackgroundColor(0, 1), 0xFFA0A0A4u); // header normal: gray
-    table.SetFixedCol(0, true); // already fixed: nothing changes
+    table.SetFixedCol(0, true);                             // already fixed: nothing changes
     table.SetFixedCol(0, false);
     EXPECT_EQ(table.GetCellState(0, 1) & 16, 0);
     EXPECT_EQ(table.GetBackgroundColor(0, 1), 0xFFFFFFFFu);

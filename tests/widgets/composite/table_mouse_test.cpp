@@ -138,8 +138,10 @@ TEST_F(TableMouse, GridTypeChoosesTheLines) {
         const char* name;
         int type;
         bool vertical, horizontal;
-    } const cases[] = {{"both", 6, true, true}, {"horizontal only", 4, false, true},
-                       {"vertical only", 2, true, false}, {"none", 0, false, false}};
+    } const cases[] = {{"both", 6, true, true},
+                       {"horizontal only", 4, false, true},
+                       {"vertical only", 2, true, false},
+                       {"none", 0, false, false}};
     for (const t_Case& c : cases) {
         SCOPED_TRACE(c.name);
         table->SetGridType(c.type);

@@ -39,9 +39,9 @@ TEST(TableRunList, EditsAgreeWithOneValuePerIndex) {
     struct t_Step {
         const char* name;
         int first, last, value;
-    } const steps[] = {{"one in the middle", 10, 10, 20},  {"a stretch over it", 8, 12, 30},
-                       {"the first", 0, 0, 11},            {"the last", 39, 39, 13},
-                       {"back to the default", 8, 12, 50}, {"everything", 0, 39, 17}};
+    } const steps[] = {
+        {"one in the middle", 10, 10, 20}, {"a stretch over it", 8, 12, 30},   {"the first", 0, 0, 11},
+        {"the last", 39, 39, 13},          {"back to the default", 8, 12, 50}, {"everything", 0, 39, 17}};
     for (const t_Step& s : steps) {
         SCOPED_TRACE(s.name);
         runs.Set(s.first, s.last, s.value);
