@@ -201,6 +201,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    /// The wheel scrolls as the vertical bar does (the horizontal one with a sideways wheel).
+    void wheelEvent(QWheelEvent* event) override;
 
     // --- Painting (inside the viewport's paint event) -----------------------------------------------
     /// False when the entry shows no valid cell.

@@ -5,9 +5,12 @@
 #include "vorntable_cell_p.h"
 #include "vorntable_runlist_p.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 constexpr int dragThreshold = 9; // squared distance in pixels
@@ -44,6 +47,9 @@ bool VornTable::eventFilter(QObject* watched, QEvent* event) {
             mouseMoveEvent(&mapped);
         return true;
     }
+    case QEvent::Wheel:
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
     case QEvent::Leave:
         Unhover();
         return false;
@@ -240,4 +246,9 @@ void VornTable::keyPressEvent(QKeyEvent* event) {
         ClearAndRepaint();
     else
         QWidget::keyPressEvent(event);
+}
+
+void VornTable::wheelEvent(QWheelEvent* event) {
+    const bool sideways = event->angleDelta().x() != 0 && event->angleDelta().y() == 0;
+    QApplication::sendEvent(sideways ? i_hbar : i_vbar, event);
 }

@@ -3,6 +3,7 @@
 #include "table_fixture.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,15 @@ TEST(TableGrid, TheScrollBarsScrollTheTable) {
     EXPECT_TRUE(table->GetCellRect(0, 999).isValid());
     table->SetScrollPosition(-5, -5);
     EXPECT_EQ(table->VerticalScrollBar()->value(), 0);
+}
+
+TEST(TableGrid, TheWheelScrollsDown) {
+    auto table = ShownTable(5, 1000);
+    QWheelEvent wheel(QPointF(50, 50), table->Viewport()->mapToGlobal(QPointF(50, 50)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->Viewport(), &wheel);
+    EXPECT_GT(table->GetScrollY(), 0);
+    EXPECT_EQ(table->GetScrollX(), 0);
 }
 
 TEST(TableGrid, AMillionRowsScrollAnywhere) {
