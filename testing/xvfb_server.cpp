@@ -36,7 +36,10 @@ t_XvfbServer::t_XvfbServer() {
     const std::string fd = std::to_string(pipe[1]);
     char* const argv[] = {const_cast<char*>("Xvfb"), const_cast<char*>("-displayfd"), const_cast<char*>(fd.c_str()),
                           const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
-                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
+                          const_cast<char*>("-nolisten"), const_cast<char*>("tcp"),
+                          // Without it the server resets when its last client leaves, and a client that
+                          // connects during the reset is refused.
+                          const_cast<char*>("-noreset"), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
