@@ -102,7 +102,7 @@ void s_ObjectStream::LoadRecord(int index, t_SMetaType* expected, void** object,
         return;
     }
     i_stack[index].type = type;
-    const t_StreamManager manager = GetManagerByType(type);
+    const t_StreamManager manager = ManagerOf(type);
     if (!manager) {
         DoError(Ondrel_seReadNoManager, type, *object, nullptr);
         return;
