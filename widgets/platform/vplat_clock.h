@@ -6,8 +6,8 @@
 namespace vplat {
 
 /// Elapsed time in the units of C clock() (CLOCKS_PER_SEC ticks a second), read from the monotonic
-/// clock. It runs with the wall clock rather than with the process's processor time, and reading it
-/// costs no system call, so every posted message can carry it.
+/// clock to a few milliseconds. It runs with the wall clock rather than with the process's processor
+/// time, and reading it costs no system call, so every posted message can carry it.
 VORNTYPE_EXPORT long Clock();
 
 } // namespace vplat
