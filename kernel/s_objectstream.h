@@ -243,6 +243,7 @@ private:
     void LoadData(int index, t_StreamManager manager, t_SMetaType* type, void** object, void* param,
                   const t_RecordHeader& header);
     void EndRecord(int index, long end, bool failed);
+    bool TypeFits(t_SMetaType* type, t_SMetaType* expected);
     long VersionOf(t_StreamManager manager, t_SMetaType* type, void* object, void* param);
     void NoteTypeUse(t_SMetaType* type);
 

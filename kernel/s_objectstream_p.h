@@ -39,6 +39,10 @@ struct s_ObjectStream::t_OpenFile {
     // Managers found per type, valid while no manager is registered or removed.
     t_AddressMap<t_StreamManager> managers;
     unsigned managerChanges = 0;
+    // The last answer of TypeFits.
+    t_SMetaType* fitType = nullptr;
+    t_SMetaType* fitExpected = nullptr;
+    bool fits = false;
     // Whether the objects of the type last written are kernel objects that can carry a stamp.
     t_SMetaType* lastRecordType = nullptr;
     bool lastRecordTypeStamps = false;
