@@ -51,7 +51,7 @@ private:
     friend class s_ObjectStream;
     // The identity a writing stream gave this object, valid while that stream's session lasts: the
     // stream finds it here instead of in a table. A stamp of an earlier session is simply stale.
-    mutable std::uint64_t i_streamSession = 0;
+    mutable std::uint32_t i_streamSession = 0;
     mutable std::uint32_t i_streamIdentity = 0;
 };
 

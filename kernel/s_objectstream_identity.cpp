@@ -4,11 +4,13 @@
 #include "s_objectstream_p.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace {
 // One open stream at a time stamps kernel objects; each takes a new session number, so the stamps
-// of every earlier stream are stale without being cleared.
-constinit std::uint64_t lastSession = 0;
+// of every earlier stream are stale without being cleared. Numbers are never used twice: once they
+// run out, streams name every object from their tables.
+constinit std::uint32_t lastSession = 0;
 constinit bool stampsTaken = false;
 
 std::uintptr_t Key(const void* pointer) {
@@ -17,7 +19,7 @@ std::uintptr_t Key(const void* pointer) {
 } // namespace
 
 void s_ObjectStream::t_OpenFile::TakeStamps() {
-    if (stampsTaken)
+    if (stampsTaken || lastSession == std::numeric_limits<std::uint32_t>::max())
         return;
     stampsTaken = true;
     session = ++lastSession;

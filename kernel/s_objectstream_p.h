@@ -31,7 +31,7 @@ struct s_ObjectStream::t_OpenFile {
     t_AddressMap<std::uint32_t> identities;
     std::uint32_t nextIdentity = 1;
     // The session whose stamps are this file's identities; 0 when the tables alone name objects.
-    std::uint64_t session = 0;
+    std::uint32_t session = 0;
     // Stamped objects in stamping order. They enter `identities` only when an untyped pointer is
     // not found there, so that an object named through both overloads keeps one number.
     std::vector<std::pair<const void*, std::uint32_t>> stamped;
