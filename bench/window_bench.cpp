@@ -1,5 +1,6 @@
 // What the window object costs beside plain Qt doing the same work: queued messages, a mouse move to
-// the listeners, the life of many windows, and the memory of one window with its drawing surface.
+// the listeners, the life of many windows, and the memory of one window with and without a retained
+// drawing surface.
 #include "ratio_reporter.h"
 
 #include <Ondrel/s_eventlist.h>
@@ -191,9 +192,17 @@ template <class Make> double BytesPerChild(QWidget* parent, int count, Make make
 void ReportMemory() {
     constexpr int count = 100;
     t_WindowPtr top = ShownTop();
+    // Shown and painted by Qt's paint events only, as most windows are: no retained surface.
     const double window = BytesPerChild(top.get(), count, [](QWidget* parent) -> QWidget* {
         VornWindow* const w = NewWindow(parent);
-        w->DrawWindow(true); // the surface is filled, as any shown window's is
+        w->SetRect(QRect(0, 0, 320, 240));
+        return w;
+    });
+    // Drawn from outside the paint event as well, which makes it keep a retained surface.
+    const double drawn = BytesPerChild(top.get(), count, [](QWidget* parent) -> QWidget* {
+        VornWindow* const w = NewWindow(parent);
+        w->SetRect(QRect(0, 0, 320, 240));
+        w->DrawWindow(true);
         return w;
     });
     const double widget = BytesPerChild(top.get(), count, [](QWidget* parent) -> QWidget* {
@@ -203,8 +212,10 @@ void ReportMemory() {
         return w;
     });
     std::printf("\n%-44s %14s   %-40s %14s %9s\n", "memory", "bytes", "reference", "bytes", "ratio");
-    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 (surface included)", window,
+    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 (paint events only)", window,
                 "one QWidget 320x240", widget, window / widget);
+    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 drawn from outside", drawn,
+                "one QWidget 320x240", widget, drawn / widget);
     std::printf("%-44s %14d\n", "of which the surface (320 x 240 x 4)", 320 * 240 * 4);
 }
 

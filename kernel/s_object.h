@@ -5,6 +5,8 @@
 #include <Ondrel/ondrel_forward.h>
 #include <Ondrel/t_smetatype.h>
 
+#include <cstdint>
+
 /// Life cycle: the meta type's New constructs and calls Create; Free calls Destroy and deletes.
 /// Derived classes set their fields in Create and release what they hold in Destroy.
 class ONDREL_EXPORT s_Object {
@@ -44,6 +46,13 @@ public:
     void Free();
 
     static t_SMetaType* SMetaType_s_Object();
+
+private:
+    friend class s_ObjectStream;
+    // The identity a writing stream gave this object, valid while that stream's session lasts: the
+    // stream finds it here instead of in a table. A stamp of an earlier session is simply stale.
+    mutable std::uint32_t i_streamSession = 0;
+    mutable std::uint32_t i_streamIdentity = 0;
 };
 
 /// The New function of a class's record: construct, then Create.

@@ -113,6 +113,7 @@ void s_ObjectStream::Open(const char* name, int mode) {
     i_fileName = name;
     i_mode = mode;
     if (mode == 1) {
+        i_open->TakeStamps();
         WriteHeader();
         return;
     }
@@ -224,11 +225,9 @@ void s_ObjectStream::Close() {
 void s_ObjectStream::FinishFile() {
     const long end = Position();
     const std::uint32_t size = static_cast<std::uint32_t>(end - i_dataStart - 4);
-    SetPosition(i_dataStart);
-    WriteDWord(&size, 1);
+    Patch(i_dataStart, &size, sizeof size);
     // The trailing sections follow the last complete record; bytes of an abandoned record beyond it
     // are cut off below, so no reader meets them.
-    SetPosition(end);
     const std::uint32_t tags[3] = {Ondrel_tagTypeTree, Ondrel_tagResources, Ondrel_tagEnd};
     WriteDWord(&tags[0], 1);
     WriteTreeType();

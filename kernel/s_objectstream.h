@@ -7,6 +7,7 @@
 #include <Ondrel/stream_format.h>
 #include <Ondrel/t_streamobjectlinks.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -132,6 +133,11 @@ public:
     /// the same for the same pointer for as long as the stream is open. Class code writes references
     /// with it; the record of the object carries the same number, whenever it is written.
     std::uint32_t Identity(const void* pointer);
+    /// The same for a kernel object (a typed pointer picks this overload). The writing stream stamps
+    /// the number on the object, so naming it again costs no table lookup; an object named both
+    /// ways keeps one number.
+    std::uint32_t Identity(const s_Object* object);
+    std::uint32_t Identity(std::nullptr_t) { return 0; }
     /// An identity read from a file in the form LinkData and t_StreamObjectLinks take.
     static void* IdentityAddress(std::uint32_t identity) {
         return reinterpret_cast<void*>(static_cast<std::uintptr_t>(identity));
@@ -213,6 +219,17 @@ private:
     /// returns size + 4.
     long EndSizeWord(long start, long size);
 
+    /// GetManagerByType, remembered per type while the file is open.
+    t_StreamManager ManagerOf(t_SMetaType* type);
+
+    // Identities.
+    std::uint32_t TypeIdentity(const t_SMetaType* type);
+    std::uint32_t RecordIdentity(t_SMetaType* type, const void* object);
+    std::uint32_t NewIdentity();
+    void TableStamps();
+    /// Writes at `position` without moving; 514 when the bytes could not be written.
+    void Patch(long position, const void* bytes, long n);
+
     // Records.
     int AddItem(t_SMetaType* type, void* object, long position);
     void DelItems(int count);
@@ -226,6 +243,7 @@ private:
     void LoadData(int index, t_StreamManager manager, t_SMetaType* type, void** object, void* param,
                   const t_RecordHeader& header);
     void EndRecord(int index, long end, bool failed);
+    bool TypeFits(t_SMetaType* type, t_SMetaType* expected);
     long VersionOf(t_StreamManager manager, t_SMetaType* type, void* object, void* param);
     void NoteTypeUse(t_SMetaType* type);
 

@@ -7,9 +7,13 @@
 #include <cstdint>
 
 namespace {
-std::uintptr_t Key(void* address) {
+std::uintptr_t Key(const void* address) {
     return reinterpret_cast<std::uintptr_t>(address);
 }
+
+// Counts registrations and removals of managers, so that a stream's cache of the managers it found
+// knows when to forget them.
+constinit unsigned managerChanges = 0;
 } // namespace
 
 // ---- Links ----
@@ -29,7 +33,7 @@ void* s_ObjectStream::LinkData(t_SMetaType* type, void* oldAddress, bool inherit
 long s_ObjectStream::LinkObject(t_SMetaType* type, void* object, void* param) {
     if (!type || !object)
         return 0;
-    const t_StreamManager manager = GetManagerByType(type);
+    const t_StreamManager manager = ManagerOf(type);
     return manager ? manager(object, this, Ondrel_smLink, param) : 0;
 }
 
@@ -55,13 +59,34 @@ t_StreamObjectLinks* s_ObjectStream::GetObjectLinks(t_SMetaType* type, void* obj
 // ---- Stream managers ----
 
 void s_ObjectStream::RegisterManager(t_SMetaType* type, t_StreamManager manager) {
-    if (type && manager)
-        type->AddMetaData(Ondrel_mdStreamManager, reinterpret_cast<void*>(manager));
+    if (!type || !manager)
+        return;
+    type->AddMetaData(Ondrel_mdStreamManager, reinterpret_cast<void*>(manager));
+    ++managerChanges;
 }
 
 void s_ObjectStream::UnRegisterManager(t_SMetaType* type) {
-    if (type)
-        type->DeleteMetaData(Ondrel_mdStreamManager, type->GetMetaDataByType(Ondrel_mdStreamManager));
+    if (!type)
+        return;
+    type->DeleteMetaData(Ondrel_mdStreamManager, type->GetMetaDataByType(Ondrel_mdStreamManager));
+    ++managerChanges;
+}
+
+// Every record and every link asks for its type's manager: the answer of the ancestor walk is kept
+// per type while the file is open.
+t_StreamManager s_ObjectStream::ManagerOf(t_SMetaType* type) {
+    if (!i_open || !type)
+        return GetManagerByType(type);
+    t_OpenFile& open = *i_open;
+    if (open.managerChanges != managerChanges) {
+        open.managers.Clear();
+        open.managerChanges = managerChanges;
+    }
+    if (t_StreamManager* known = open.managers.Find(Key(type)))
+        return *known;
+    const t_StreamManager manager = GetManagerByType(type);
+    open.managers.Insert(Key(type), manager);
+    return manager;
 }
 
 t_StreamManager s_ObjectStream::GetManagerByType(t_SMetaType* type) {

@@ -85,6 +85,20 @@ long s_ObjectStream::ReadObject(t_SMetaType* expected, void** object, void* para
     return header.size + 4L;
 }
 
+// Whether a record of `type` may be read where `expected` is asked for. A reader asks the same of
+// every child of a node, so the last answer is kept.
+bool s_ObjectStream::TypeFits(t_SMetaType* type, t_SMetaType* expected) {
+    if (!i_open)
+        return type->InheritsFrom(expected);
+    t_OpenFile& open = *i_open;
+    if (type != open.fitType || expected != open.fitExpected) {
+        open.fitType = type;
+        open.fitExpected = expected;
+        open.fits = type->InheritsFrom(expected);
+    }
+    return open.fits;
+}
+
 // Resolves the record's type and loads its object; an intercepted refusal goes on to the link.
 void s_ObjectStream::LoadRecord(int index, t_SMetaType* expected, void** object, void* param,
                                 const t_RecordHeader& header, int lockOnEntry) {
@@ -97,12 +111,12 @@ void s_ObjectStream::LoadRecord(int index, t_SMetaType* expected, void** object,
         DoError(Ondrel_seNoIdentity, type, *object, nullptr);
         return;
     }
-    if (!type->InheritsFrom(expected)) {
+    if (!TypeFits(type, expected)) {
         DoError(Ondrel_seWrongType, expected, *object, type);
         return;
     }
     i_stack[index].type = type;
-    const t_StreamManager manager = GetManagerByType(type);
+    const t_StreamManager manager = ManagerOf(type);
     if (!manager) {
         DoError(Ondrel_seReadNoManager, type, *object, nullptr);
         return;

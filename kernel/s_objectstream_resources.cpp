@@ -55,7 +55,7 @@ long s_ObjectStream::WriteResources() {
         size += WriteDWord(&count, 1);
         for (; index < count; ++index) {
             const t_Resource& resource = i_resources[index];
-            const std::uint32_t words[3] = {Identity(resource.type), static_cast<std::uint32_t>(resource.id),
+            const std::uint32_t words[3] = {TypeIdentity(resource.type), static_cast<std::uint32_t>(resource.id),
                                             static_cast<std::uint32_t>(resource.value)};
             size += WriteDWord(words, 3);
             size += WriteString(resource.name);

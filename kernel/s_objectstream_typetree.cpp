@@ -63,7 +63,7 @@ long s_ObjectStream::WriteTypeBranch(s_DataBranch* branch) {
         return 0;
     }
     const long start = Position();
-    const std::uint32_t identity = Identity(type);
+    const std::uint32_t identity = TypeIdentity(type);
     WriteDWord(&identity, 1);
     WriteString(type ? type->ID() : "");
     WriteString(type ? type->Name() : "");

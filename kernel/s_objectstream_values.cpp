@@ -55,6 +55,15 @@ long s_ObjectStream::Write(const void* buffer, long n) {
     return n;
 }
 
+void s_ObjectStream::Patch(long position, const void* bytes, long n) {
+    if (!i_open) {
+        DoError(Ondrel_seWriteNoFile, nullptr, nullptr, nullptr);
+        return;
+    }
+    if (!i_open->file.Patch(position, bytes, n))
+        DoError(Ondrel_seWriteFailed, nullptr, nullptr, nullptr);
+}
+
 long s_ObjectStream::Seek(long offset, int origin) {
     if (!i_open) {
         DoError(Ondrel_seWriteNoFile, nullptr, nullptr, nullptr);
@@ -160,9 +169,8 @@ long s_ObjectStream::BeginSizeWord() {
 }
 
 long s_ObjectStream::EndSizeWord(long start, long size) {
-    SetPosition(start);
     const auto stored = static_cast<std::uint32_t>(size);
-    WriteDWord(&stored, 1);
+    Patch(start, &stored, sizeof stored);
     SetPosition(start + 4 + size);
     return size + 4;
 }

@@ -53,16 +53,6 @@ s_ObjectStream::t_ObjectStackItem s_ObjectStream::GetStackItemByObject(void* obj
 
 // ---- Writing ----
 
-std::uint32_t s_ObjectStream::Identity(const void* pointer) {
-    if (!pointer || !i_open)
-        return 0;
-    auto [identity, added] = i_open->identities.Insert(reinterpret_cast<std::uintptr_t>(pointer),
-                                                          i_open->nextIdentity);
-    if (added)
-        ++i_open->nextIdentity;
-    return *identity;
-}
-
 long s_ObjectStream::WriteObject(t_SMetaType* type, void* object, void* param) {
     const long start = Position();
     const int index = AddItem(type, object, start);
@@ -98,11 +88,14 @@ void s_ObjectStream::EndRecord(int index, long end, bool failed) {
         i_open->file.Seek(end);
 }
 
+// The header goes out whole with placeholders; its size, version and data size are patched in place
+// once known, so the record is written front to back without moving the position.
 long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, void* param) {
     const long start = i_stack[index].position;
-    const std::uint32_t header[4] = {0, Identity(type), Identity(object), 0};
-    WriteDWord(header, 4);
-    const long dataStart = BeginSizeWord();
+    const std::uint32_t typeID = TypeIdentity(type);
+    const std::uint32_t header[5] = {0, typeID, RecordIdentity(type, object), 0, 0};
+    WriteDWord(header, 5);
+    const long dataStart = start + 16;
 
     std::int32_t version = 0;
     long size = 0;
@@ -110,7 +103,7 @@ long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, voi
     if (object && !type) {
         DoError(Ondrel_seNoType, nullptr, object, nullptr);
     } else if (object) {
-        const t_StreamManager manager = GetManagerByType(type);
+        const t_StreamManager manager = ManagerOf(type);
         if (!manager) {
             DoError(Ondrel_seWriteNoManager, type, object, nullptr);
         } else {
@@ -119,18 +112,15 @@ long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, voi
         }
     }
 
-    SetPosition(start + 12);
-    const std::uint32_t words[2] = {static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
-    WriteDWord(words, 2);
     long recordSize = 16;
-    if (saved) {
-        SetPosition(dataStart + 4 + size);
-        recordSize += size + SaveItems(index);
-    }
-    SetPosition(start);
+    if (saved)
+        recordSize += size + SaveItems(index); // SaveData left the position right after the data
+    else
+        SetPosition(start + 4 + recordSize);
+    const std::uint32_t words[2] = {static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
+    Patch(start + 12, words, sizeof words);
     const auto storedSize = static_cast<std::uint32_t>(recordSize);
-    WriteDWord(&storedSize, 1);
-    SetPosition(start + 4 + recordSize);
+    Patch(start, &storedSize, sizeof storedSize);
     if (type)
         NoteTypeUse(type);
     return recordSize + 4;
@@ -174,9 +164,15 @@ bool s_ObjectStream::SaveData(t_StreamManager manager, t_SMetaType* type, void* 
 
 void s_ObjectStream::NoteTypeUse(t_SMetaType* type) {
     t_OpenFile& open = *i_open;
+    // Records of one type mostly follow each other: the last entry is tried before the table.
+    if (!open.typeUses.empty() && open.typeUses[open.lastTypeUse].first == type) {
+        ++open.typeUses[open.lastTypeUse].second;
+        return;
+    }
     auto [index, added] =
         open.typeUseIndex.Insert(reinterpret_cast<std::uintptr_t>(type), open.typeUses.size());
     if (added)
         open.typeUses.emplace_back(type, 0);
     ++open.typeUses[*index].second;
+    open.lastTypeUse = *index;
 }

@@ -55,15 +55,26 @@ void t_LinkTable::Add(t_SMetaType* type, void* newAddress, std::uintptr_t old) {
         i_log.emplace_back(&entry, old);
 }
 
-void* t_LinkTable::Find(t_SMetaType* type, std::uintptr_t old, bool inherited) {
+const std::vector<t_LinkTable::t_Entry*>& t_LinkTable::Walk(t_SMetaType* type, bool inherited) {
+    if (i_walkEntries == i_entries.size() && i_walkType == type && i_walkInherited == inherited)
+        return i_walk;
+    i_walk.clear();
     for (auto& entry : i_entries) {
         const bool takesPart = !inherited ? entry->type == type
                                           : !type || (entry->type && entry->type->InheritsFrom(type));
-        if (!takesPart)
-            continue;
+        if (takesPart)
+            i_walk.push_back(entry.get());
+    }
+    i_walkType = type;
+    i_walkInherited = inherited;
+    i_walkEntries = i_entries.size();
+    return i_walk;
+}
+
+void* t_LinkTable::Find(t_SMetaType* type, std::uintptr_t old, bool inherited) {
+    for (t_Entry* entry : Walk(type, inherited))
         if (void* found = entry->pairs.Find(old))
             return found;
-    }
     return nullptr;
 }
 

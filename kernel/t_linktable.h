@@ -48,10 +48,17 @@ private:
     };
 
     t_Entry& EntryFor(t_SMetaType* type);
+    /// The entries that take part in a walk, in order; the answer for the last query is kept until an
+    /// entry is added, since a link pass asks the same question for every object.
+    const std::vector<t_Entry*>& Walk(t_SMetaType* type, bool inherited);
 
     std::vector<std::unique_ptr<t_Entry>> i_entries;
     std::vector<std::pair<t_Entry*, std::uintptr_t>> i_log;
     t_Entry* i_last = nullptr; // the entry used most recently, checked before the walk
+    std::vector<t_Entry*> i_walk;
+    t_SMetaType* i_walkType = nullptr;
+    bool i_walkInherited = false;
+    std::size_t i_walkEntries = 0; // entries when i_walk was made; 0 = none made
 };
 
 /// The registered t_StreamObjectLinks of loaded objects, per type; owns them.

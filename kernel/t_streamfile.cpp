@@ -81,7 +81,8 @@ bool t_StreamFile::Fill() {
     return i_windowSize > 0;
 }
 
-long t_StreamFile::Read(void* buffer, long n) {
+// Reads through as many windows as it takes.
+long t_StreamFile::ReadAcross(void* buffer, long n) {
     if (!i_file || n <= 0)
         return 0;
     auto* out = static_cast<char*>(buffer);
@@ -98,7 +99,8 @@ long t_StreamFile::Read(void* buffer, long n) {
     return done;
 }
 
-long t_StreamFile::Write(const void* buffer, long n) {
+// Writes at any position: outside the window, the window goes to the file first.
+long t_StreamFile::WriteAnywhere(const void* buffer, long n) {
     if (!i_file || !i_writable || n < 0)
         return 0;
     if ((i_position < i_windowStart || i_position > WindowEnd()) && !Flush())
@@ -110,6 +112,30 @@ long t_StreamFile::Write(const void* buffer, long n) {
     i_dirty = true;
     i_position += n;
     return n;
+}
+
+bool t_StreamFile::Patch(long position, const void* buffer, long n) {
+    if (!i_file || !i_writable || position < 0 || n < 0)
+        return false;
+    const long end = position + n;
+    if (position >= i_windowStart && end <= WindowEnd()) {
+        std::memcpy(i_window.get() + (position - i_windowStart), buffer, n);
+        i_dirty = true;
+        return true;
+    }
+    // Bytes that straddle the window's edge go out with the window first.
+    if (end > i_windowStart && position < WindowEnd() && !Flush())
+        return false;
+    return WriteThrough(position, buffer, n);
+}
+
+// Writes straight to the file, beside a window that does not hold these bytes.
+bool t_StreamFile::WriteThrough(long position, const void* buffer, long n) {
+    const auto size = static_cast<std::size_t>(n);
+    if (std::fseek(i_file, position, SEEK_SET) != 0 || std::fwrite(buffer, 1, size, i_file) != size)
+        return false;
+    i_fileSize = std::max(i_fileSize, position + n);
+    return true;
 }
 
 bool t_StreamFile::Seek(long position) {

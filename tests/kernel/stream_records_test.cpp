@@ -308,6 +308,87 @@ TEST_F(StreamRecords, IdentitiesAreStablePerStreamAndNeverZero) {
     EXPECT_EQ(stream->Identity(nullptr), 0u);
 }
 
+// A kernel object carries its number as a stamp; named through an untyped pointer as well, before or
+// after, it keeps the one number, and its record carries it too.
+TEST_F(StreamRecords, AKernelObjectKeepsOneIdentityWhicheverWayItIsNamed) {
+    struct Case {
+        const char* name;
+        bool typedFirst;
+    };
+    for (const Case c : {Case{"typed first", true}, Case{"untyped first", false}}) {
+        SCOPED_TRACE(c.name);
+        t_Tree a(NewLinked("a"));
+        t_Tree b(NewLinked("b"));
+        s_ObjectStream* stream = NewStream();
+        stream->Open(path.c_str(), 1);
+        const s_Object* typed = a.get();
+        const void* untyped = a.get();
+        const std::uint32_t first = c.typedFirst ? stream->Identity(typed) : stream->Identity(untyped);
+        EXPECT_NE(stream->Identity(static_cast<const s_Object*>(b.get())), first);
+        EXPECT_EQ(stream->Identity(typed), first);
+        EXPECT_EQ(stream->Identity(untyped), first);
+        const long start = stream->Position();
+        stream->WriteObject(a->SMetaType(), a.get(), nullptr);
+        stream->Close();
+        EXPECT_EQ(Word(ReadFile(path), start + 8), first);
+    }
+}
+
+// Records far larger than the writer's window: their header words are patched after the window
+// has gone to the file (some straddle its edge), and everything reads back and links whole.
+TEST_F(StreamRecords, RecordsLargerThanTheWriteWindowReadBackWhole) {
+    constexpr int count = 2500;
+    const std::string filler(997, 'x');
+    t_Tree root(NewLinked("root"));
+    std::vector<t_LinkedBranch*> children;
+    for (int i = 0; i < count; ++i) {
+        children.push_back(NewLinked((std::to_string(i) + filler).c_str(), root.get()));
+        NewLinked(std::to_string(i).c_str(), children.back()); // a nested record in every child
+    }
+    for (int i = 0; i < count; ++i)
+        children[i]->ref = children[(i * 7 + 3) % count];
+    Save({root.get()});
+    ASSERT_GT(ReadFile(path).size(), std::size_t{2} << 20); // twice the window the writer keeps
+
+    std::vector<t_Tree> loaded = Load(NewStream(), 1);
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_EQ(loaded[0]->Count(), count);
+    for (int i = 0; i < count; ++i) {
+        auto* child = static_cast<t_LinkedBranch*>(loaded[0]->Child(i));
+        ASSERT_EQ(child->Name(), std::to_string(i) + filler);
+        ASSERT_EQ(child->Count(), 1);
+        EXPECT_EQ(static_cast<s_DataBranch*>(child->Child(0))->Name(), std::to_string(i));
+        EXPECT_EQ(child->ref, loaded[0]->Child((i * 7 + 3) % count));
+    }
+}
+
+// Only one open stream stamps objects; a second one open meanwhile names them from its own table,
+// and neither disturbs the other's numbers.
+TEST_F(StreamRecords, StreamsOpenAtOnceKeepTheirOwnIdentities) {
+    t_Tree a(NewLinked("a"));
+    t_Tree b(NewLinked("b"));
+    const s_Object* objects[2] = {a.get(), b.get()};
+    s_ObjectStream* first = NewStream();
+    s_ObjectStream* second = NewStream();
+    first->Open(path.c_str(), 1);
+    second->Open(TempFile("second.bzo").c_str(), 1);
+    const std::uint32_t firstA = first->Identity(objects[0]);
+    const std::uint32_t secondB = second->Identity(objects[1]);
+    const std::uint32_t secondA = second->Identity(objects[0]);
+    const std::uint32_t firstB = first->Identity(objects[1]);
+    EXPECT_NE(firstA, firstB);
+    EXPECT_NE(secondA, secondB);
+    EXPECT_EQ(first->Identity(objects[0]), firstA);
+    EXPECT_EQ(second->Identity(objects[0]), secondA);
+    EXPECT_EQ(first->Identity(objects[1]), firstB);
+    EXPECT_EQ(second->Identity(objects[1]), secondB);
+    // A stream opened again starts a new numbering; old stamps do not leak into it.
+    first->Close();
+    first->Open(path.c_str(), 1);
+    EXPECT_EQ(first->Identity(objects[1]), 1u);
+    EXPECT_EQ(first->Identity(objects[0]), 2u);
+}
+
 TEST_F(StreamRecords, ManagersAreFoundThroughAncestorsAndTheFirstStays) {
     auto first = [](void*, s_ObjectStream*, int, void*) -> long { return 1; };
     auto second = [](void*, s_ObjectStream*, int, void*) -> long { return 2; };

@@ -3,6 +3,7 @@
 
 #include <Ondrel/s_eventlist.h>
 #include <VornType/s_winmessage.h>
+#include <VornType/vplat_clock.h>
 
 #include <QPointer>
 
@@ -68,13 +69,18 @@ TEST(WindowMessageTypes, IdentitiesAndParents) {
 }
 
 TEST_F(WindowMessages, AQueuedMessageKnowsItsWindowAndClockUntilDelivered) {
+    const long before = vplat::Clock();
     s_WinMessage::Post(window.get(), 0x400, 0, 0);
+    const long after = vplat::Clock();
     s_VWMessage* const queued = s_VWMessage::First();
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->Window(), window.get());
     EXPECT_EQ(queued->Code(), 0x400);
     EXPECT_EQ(queued->Priority(), 0x8000);
     EXPECT_EQ(s_VWMessage::Last(), queued);
+    EXPECT_GT(queued->Clock(), 0);
+    EXPECT_GE(queued->Clock(), before);
+    EXPECT_LE(queued->Clock(), after);
     ASSERT_TRUE(WaitFor([&] { return s_VWMessage::First() == nullptr; }));
 }
 

@@ -1,4 +1,5 @@
-// Painting into the retained surface from setters, messages and Qt's paint events.
+// Painting straight from Qt's paint events, and into the retained surface from setters, messages
+// and other drawing outside them.
 #include "recording_window.h"
 
 #include <Ondrel/s_eventlist.h>
@@ -115,6 +116,57 @@ TEST_F(WindowPaint, DrawingIntoTheSurfaceFromOutsideIsShownAsDrawn) {
     const QImage shown = child->grab(QRect(40, 20, 6, 6)).toImage();
     EXPECT_EQ(shown.pixelColor(2, 2), QColor(0, 150, 0));
     EXPECT_EQ(child->paints, paints);
+}
+
+// A window that only paints in its paint event paints straight onto the screen and holds no
+// surface, like a plain widget; what Qt shows is the same picture.
+TEST_F(WindowPaint, AWindowPaintedOnlyByQtHoldsNoSurfaceAndShowsItsPicture) {
+    ASSERT_TRUE(WaitFor([&] { return child->paints > 0; }));
+    const QImage picture = top->grab().toImage();
+    EXPECT_FALSE(child->HoldsSurface());
+    EXPECT_TRUE(child->Picture().isNull());
+    EXPECT_EQ(picture.pixelColor(50, 15), child->Color());
+    EXPECT_EQ(picture.pixelColor(30, 20), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(20, 10), child->TextColor()); // the frame's corner
+    const QString path = QDir::temp().filePath(QStringLiteral("vornwindow_direct.png"));
+    EXPECT_TRUE(picture.save(path));
+}
+
+// Every way of drawing outside the paint event makes the window keep its picture from then on.
+TEST_F(WindowPaint, DrawingOutsideThePaintEventRetainsTheSurface) {
+    struct Case {
+        const char* name;
+        void (*draw)(PictureWindow*);
+    };
+    const Case cases[] = {
+        {"DrawWindow", [](PictureWindow* w) { w->DrawWindow(false); }},
+        {"a colour setter", [](PictureWindow* w) { w->SetTextColor(QColor(0, 0, 1)); }},
+        {"a sent paint message", [](PictureWindow* w) { s_WinMessage::Send(w, WM_PAINT, 0, 0); }},
+        {"a sent erase message", [](PictureWindow* w) { s_WinMessage::Send(w, WM_ERASEBKGND, 0, 0); }},
+        {"a caller of Surface", [](PictureWindow* w) { w->Surface(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_WindowPtr window(new PictureWindow);
+        window->Create(top.get());
+        window->SetRect(QRect(0, 0, 30, 20));
+        ASSERT_TRUE(WaitFor([&] { return window->paints > 0; }));
+        ASSERT_FALSE(window->HoldsSurface());
+        c.draw(static_cast<PictureWindow*>(window.get()));
+        EXPECT_TRUE(window->HoldsSurface());
+        EXPECT_EQ(window->Picture().size(), QSize(30, 20));
+    }
+}
+
+// The first surface of a shown window starts from the window's picture, so that drawing from
+// outside lands on what was shown, not on a blank image.
+TEST_F(WindowPaint, TheFirstSurfaceHoldsWhatTheWindowShows) {
+    ASSERT_TRUE(WaitFor([&] { return child->paints > 0; }));
+    const QImage picture = child->Surface().Image();
+    EXPECT_FALSE(child->Surface().Stale());
+    EXPECT_EQ(picture.pixelColor(30, 5), child->Color());
+    EXPECT_EQ(picture.pixelColor(8, 8), QColor(0, 0, 255));
+    EXPECT_EQ(picture.pixelColor(0, 20), child->TextColor());
 }
 
 TEST_F(WindowPaint, DrawWindowToPaintsOntoTheCallersPainter) {

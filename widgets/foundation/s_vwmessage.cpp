@@ -2,11 +2,10 @@
 
 #include <Ondrel/metatype_macros.h>
 #include <VornType/vornwindow.h>
+#include <VornType/vplat_clock.h>
 
 #include <QCoreApplication>
 #include <QEvent>
-
-#include <ctime>
 
 ONDREL_DEFINE_METATYPE(VornWindow, s_VWMessage, s_Qt)
 
@@ -65,7 +64,7 @@ int s_VWMessage::Count() {
 
 void s_VWMessage::Attach(VornWindow* window) {
     i_window = window;
-    i_clock = long(std::clock());
+    i_clock = vplat::Clock();
     i_result = -1;
 }
 

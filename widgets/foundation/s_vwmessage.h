@@ -24,7 +24,7 @@ public:
     int Code() const { return i_code; }
     int Result() const { return i_result; }
     void SetResult(int result) { i_result = result; }
-    /// clock() when the message was posted or sent; 0 once delivered.
+    /// vplat::Clock() (clock() units, elapsed time) when the message was posted or sent; 0 once delivered.
     long Clock() const { return i_clock; }
 
     static s_VWMessage* First();

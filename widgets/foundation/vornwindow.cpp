@@ -36,7 +36,8 @@ void VornWindow_FreeWindow(void* window) {
 }
 
 bool VornWindow_IsLive(const void* pointer) {
-    return pointer && vornWindowGlobals.live && vornWindowGlobals.live->count(pointer) != 0;
+    return pointer && vornWindowGlobals.live &&
+           vornWindowGlobals.live->Find(reinterpret_cast<std::uintptr_t>(pointer)) != nullptr;
 }
 
 t_SMetaType* VornWindow::SMetaType_VornWindow() {
@@ -81,8 +82,8 @@ bool VornWindow::InheritsFrom(t_SMetaType* type) {
 
 void VornWindow::LinkGlobal() {
     t_VornWindowGlobals& g = vornWindowGlobals;
-    if (!g.live) g.live = new std::unordered_set<const void*>;
-    g.live->insert(this);
+    if (!g.live) g.live = new t_AddressMap<bool>;
+    g.live->Insert(reinterpret_cast<std::uintptr_t>(this), true);
     i_prev = g.last;
     i_next = nullptr;
     (g.last ? g.last->i_next : g.first) = this;
@@ -92,7 +93,9 @@ void VornWindow::LinkGlobal() {
 
 void VornWindow::UnlinkGlobal() {
     t_VornWindowGlobals& g = vornWindowGlobals;
-    if (!g.live || !g.live->erase(this)) return;
+    const auto key = reinterpret_cast<std::uintptr_t>(this);
+    if (!g.live || !g.live->Find(key)) return;
+    g.live->Erase(key);
     (i_prev ? i_prev->i_next : g.first) = i_next;
     (i_next ? i_next->i_prev : g.last) = i_prev;
     i_prev = i_next = nullptr;

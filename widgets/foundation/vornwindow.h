@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -235,10 +236,14 @@ public:
     void BeginUpdateWindow() { ++i_updateLock; }
     /// The last call posts the update.
     void EndUpdateWindow();
-    /// The retained picture of the client area.
-    const QImage& Picture() const { return i_surface.Image(); }
+    /// The retained picture of the client area; a null image while the window holds no surface.
+    QImage Picture() const;
+    /// True once the window keeps a retained surface: from the first drawing outside a paint event
+    /// (DrawWindow, a setter that draws, a paint or erase message, a caller of Surface()).
+    bool HoldsSurface() const { return i_surface != nullptr; }
     /// The surface itself, for drawing from outside a paint (Fit it first, Flush what was drawn).
-    vplat::t_Surface& Surface() { return i_surface; }
+    /// The first call makes it and, on a shown window, renders into it what the window shows.
+    vplat::t_Surface& Surface();
     /// The Qt timer id for ms > 0, else 0.
     int SetTimer(int ms);
     void KillTimer(int id);
@@ -338,8 +343,11 @@ private:
     enum : int { i_RenderErase = 1, i_RenderPaint = 2 };
     /// Renders the given parts into the surface; the surface's painter is registered meanwhile.
     void RenderSurface(int parts, bool erase);
+    bool Rendering() const;
     void EraseTo(QPainter* painter, bool erase);
     void FlushSurface();
+    void PaintDirect();
+    void PaintFromSurface(QPaintEvent* event);
     void OnPaintMessage();
     void OnEraseMessage();
     void OnTimerMessage(s_VWMessage* message);
@@ -397,7 +405,10 @@ private:
     s_VWMessage* i_firstMessage = nullptr;
     s_VWMessage* i_lastMessage = nullptr;
     int i_pendingPosts = 0;
-    vplat::t_Surface i_surface;
+    // Owned; made only once something draws outside the paint event. Until then the window paints
+    // straight onto the screen in its paint event and costs what a plain widget costs.
+    std::unique_ptr<vplat::t_Surface> i_surface;
+    bool i_paintingDirect = false; // a paint event is painting straight onto the screen
 };
 
 /// The meta-type record of a window class: New constructs and calls Create (null without a

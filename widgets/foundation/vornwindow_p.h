@@ -3,7 +3,7 @@
 
 #include <QEvent>
 
-#include <unordered_set>
+#include <Ondrel/t_addressmap.h>
 
 class VornWindow;
 
@@ -16,8 +16,9 @@ struct t_VornWindowGlobals {
     VornWindow* zLast = nullptr;
     VornWindow* mouseWindow = nullptr;
     // The same windows as the list, for telling a live window from any other pointer; owned, made
-    // with the first window and freed with the last.
-    std::unordered_set<const void*>* live = nullptr;
+    // with the first window and freed with the last. A flat table: making a window allocates nothing
+    // for it here.
+    t_AddressMap<bool>* live = nullptr;
 };
 
 extern constinit t_VornWindowGlobals vornWindowGlobals;

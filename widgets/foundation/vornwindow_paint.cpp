@@ -1,4 +1,6 @@
-// Painting: the window renders into its retained surface, which the paint event copies to the screen.
+// Painting: a window paints straight onto the screen in its paint event until something draws on it
+// from outside that event; from then on it renders into a retained surface, which the paint event
+// copies to the screen.
 #include <VornType/vornwindow.h>
 
 #include <VornType/s_winmessage.h>
@@ -11,21 +13,41 @@ void VornWindow::EraseTo(QPainter* painter, bool erase) {
     if (erase) painter->fillRect(0, 0, width(), height(), QBrush(i_color));
 }
 
+QImage VornWindow::Picture() const {
+    return i_surface ? i_surface->Image() : QImage();
+}
+
+vplat::t_Surface& VornWindow::Surface() {
+    if (i_surface) return *i_surface;
+    i_surface = std::make_unique<vplat::t_Surface>();
+    // What is drawn from outside lands on what the window shows, as on a window that always kept
+    // its picture. Made during a direct paint, the surface stays stale: the paint event that the
+    // drawing's flush asks for renders it, and the drawing with it.
+    if (IsVisible() && i_updateLock <= 0 && !i_paintingDirect)
+        RenderSurface(i_RenderErase | i_RenderPaint, i_eraseBackground);
+    return *i_surface;
+}
+
+bool VornWindow::Rendering() const {
+    return i_paintingDirect || (i_surface && i_surface->Painter());
+}
+
 void VornWindow::RenderSurface(int parts, bool erase) {
-    // A render already running on this surface (a listener drawing the window again) is not
-    // restarted: that would recurse without end.
-    if (i_surface.Painter()) return;
-    i_surface.Fit(this);
-    if (i_surface.Image().isNull()) return;
-    QPainter painter(&i_surface.Image());
-    i_surface.BeginRender(&painter);
+    // A render already running (a listener drawing the window again) is not restarted: that would
+    // recurse without end.
+    if (Rendering()) return;
+    if (!i_surface) i_surface = std::make_unique<vplat::t_Surface>();
+    i_surface->Fit(this);
+    if (i_surface->Image().isNull()) return;
+    QPainter painter(&i_surface->Image());
+    i_surface->BeginRender(&painter);
     if (parts & i_RenderErase) EraseTo(&painter, erase);
     if (parts & i_RenderPaint) Paint(&painter);
-    i_surface.EndRender();
+    i_surface->EndRender();
 }
 
 void VornWindow::FlushSurface() {
-    i_surface.Flush(this, rect());
+    if (i_surface) i_surface->Flush(this, rect());
 }
 
 void VornWindow::DrawWindow(bool erase) {
@@ -54,12 +76,29 @@ void VornWindow::EndUpdateWindow() {
 }
 
 void VornWindow::paintEvent(QPaintEvent* event) {
-    i_surface.Fit(this);
+    if (i_surface)
+        PaintFromSurface(event);
+    else
+        PaintDirect();
+}
+
+void VornWindow::PaintDirect() {
+    // Under an update lock nothing is painted: Qt's backing store keeps what was shown.
+    if (i_updateLock > 0) return;
+    QPainter painter(this);
+    i_paintingDirect = true;
+    EraseTo(&painter, i_eraseBackground);
+    Paint(&painter);
+    i_paintingDirect = false;
+}
+
+void VornWindow::PaintFromSurface(QPaintEvent* event) {
+    i_surface->Fit(this);
     // Anything but the copy of freshly drawn pixels (a show, resize, expose or repaint) draws first.
-    if (!i_surface.Covers(event->region()) && i_updateLock <= 0)
+    if (!i_surface->Covers(event->region()) && i_updateLock <= 0)
         RenderSurface(i_RenderErase | i_RenderPaint, i_eraseBackground);
     QPainter painter(this);
-    i_surface.CopyTo(painter, event->region());
+    i_surface->CopyTo(painter, event->region());
 }
 
 bool VornWindow::WndProc(s_VWMessage* message) {

@@ -87,7 +87,7 @@ void VornWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The surface follows the size when it is next drawn or shown, so a window resized several times
     // before its first paint never holds a picture of a size it no longer has.
-    i_surface.MarkStale();
+    if (i_surface) i_surface->MarkStale();
     SyncGeometryFromQt();
 }
 
