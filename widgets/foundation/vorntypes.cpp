@@ -3,6 +3,7 @@
 #include <Ondrel/unit_state.h>
 #include <VornType/sqtypes.h>
 #include <VornType/vorntypes_control.h>
+#include <VornType/vorntypes_treeview.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -12,11 +13,13 @@ void VornTypes::i_Initialization() {
     unit.Initialize([] {
         SQTypes::i_Initialization();
         VornTypes_Control::i_Initialization();
+        VornTypes_TreeView::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_TreeView::i_Finalization();
         VornTypes_Control::i_Finalization();
         SQTypes::i_Finalization();
     });
