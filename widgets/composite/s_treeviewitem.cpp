@@ -69,6 +69,8 @@ bool s_TreeViewItem::IsChild(const s_TreeViewItem* item) const {
 }
 
 bool s_TreeViewItem::ChildOrThis(const s_TreeViewItem* item) const {
+    // A leaf answers at once, so that growing a deep chain at its end does not walk it each time.
+    if (!i_firstChild) return item == this;
     for (const s_TreeViewItem* p = item; p; p = p->i_parent)
         if (p == this) return true;
     return false;
