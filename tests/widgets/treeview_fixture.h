@@ -57,7 +57,8 @@ protected:
     /// The centre of an item's label in client coordinates.
     QPoint LabelOf(const s_TreeViewItem* item) const {
         const QRect& r = item->Rect();
-        return QPoint(r.x() - tree->ViewX() + 4, r.y() - tree->ViewY() + r.height() / 2);
+        const int imageCell = item->ImageIndex() >= 0 && tree->ImageList() ? tree->ButtonWidth() : 0;
+        return QPoint(r.x() - tree->ViewX() + imageCell + 4, r.y() - tree->ViewY() + r.height() / 2);
     }
 
     void Click(const s_TreeViewItem* item, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -170,5 +170,10 @@ void s_TreeViewItem::DoDraw(const t_DrawInfo& info) {
         painter->drawText(textArea.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           StringToQString(i_text));
     }
-    if (info.flags & TVI_Current) SQTypes_DrawDotRect(painter, textArea, info.focusColor, SQ_XorROP);
+    if (!(info.flags & TVI_Current)) return;
+    // XOR with the focus colour itself would leave black marks invisible: its complement inverts the
+    // dotted pixels, so the mark shows on any background and drawing it again removes it.
+    const QColor& focus = info.focusColor;
+    SQTypes_DrawDotRect(painter, textArea, QColor(255 - focus.red(), 255 - focus.green(), 255 - focus.blue()),
+                        SQ_XorROP);
 }
