@@ -3,6 +3,8 @@
 
 #include <Ondrel/s_eventlist.h>
 
+#include <VornType/vorntypes_string.h>
+
 #include <QScrollBar>
 
 namespace {
@@ -263,6 +265,33 @@ TEST_F(Tree, CollapsingAnAncestorMovesTheCurrentItemUp) {
     top[0]->SetExpanded(false);
     EXPECT_EQ(tree->CurrentItem(), top[0]);
     EXPECT_FALSE(children[1]->Selected());
+}
+
+TEST_F(Tree, LabelsAreAsWideAsQtMeasuresThem) {
+    struct t_Case {
+        const char* name;
+        std::string text;
+        bool bold;
+    };
+    const t_Case cases[] = {
+        {"plain", "item 12345", false},
+        {"capitals and punctuation", "Wide WAVE, (x); [y]!", false},
+        {"leading and trailing spaces", "  spaced  ", false},
+        {"bold", "Bold Label", true},
+        {"beyond ASCII", "gr\xc3\xbc\xc3\x9f" "e", false},
+        {"empty", "", false},
+    };
+    for (const t_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_TreeViewItem* item = NewItem(c.text);
+        item->SetBold(c.bold);
+        tree->Root()->Add(item, 0);
+        QFont font = tree->font();
+        font.setKerning(false);
+        font.setWeight(c.bold ? QFont::Bold : QFont::Normal);
+        const int qt = QFontMetrics(font).boundingRect(StringToQString(c.text)).width();
+        EXPECT_NEAR(item->Rect().width() - 2, qt, 1);
+    }
 }
 
 // Removing items that the tree points at.

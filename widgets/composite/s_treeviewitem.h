@@ -149,8 +149,8 @@ public:
 private:
     friend class TreeView;
 
-    /// The font of the work font styled by this item's flags.
-    QFont StyledFont(const QFont& base) const;
+    /// `base` styled by the font flags (italic, bold, underline, strike-out) of `flags`.
+    static QFont StyledFont(const QFont& base, unsigned flags);
     void SetFlag(unsigned flag, bool on, bool full);
     /// Unlinks this item from its parent and siblings (the parent's tree forgets what it pointed at).
     void Unlink();

@@ -100,12 +100,14 @@ void s_TreeViewItem::Update(bool full) {
         i_owner->Redraw(this, false);
 }
 
-QFont s_TreeViewItem::StyledFont(const QFont& base) const {
+QFont s_TreeViewItem::StyledFont(const QFont& base, unsigned flags) {
     QFont font = base;
-    font.setItalic(Italic());
-    font.setWeight(Bold() ? QFont::Bold : QFont::Normal);
-    font.setUnderline(Underline());
-    font.setStrikeOut(StrikeOut());
+    font.setItalic(flags & TVI_Italic);
+    font.setWeight(flags & TVI_Bold ? QFont::Bold : QFont::Normal);
+    font.setUnderline(flags & TVI_Underline);
+    font.setStrikeOut(flags & TVI_StrikeOut);
+    // Labels are measured character by character: drawing must not move them closer.
+    font.setKerning(false);
     return font;
 }
 
@@ -116,7 +118,7 @@ void s_TreeViewItem::CalculateSizes(int& width, int& height) {
     }
     // The measured width is kept until the text, the style or the tree's font changes.
     if (i_measureStamp != i_owner->MeasureStamp()) {
-        i_textWidth = i_owner->Metrics(i_flags).boundingRect(StringToQString(i_text)).width();
+        i_textWidth = i_owner->TextWidth(i_text, i_flags);
         i_measureStamp = i_owner->MeasureStamp();
     }
     const s_QtImageList* const list = i_owner->ImageList();
@@ -165,7 +167,7 @@ void s_TreeViewItem::DoDraw(const t_DrawInfo& info) {
     }
     if (!IsEdited()) {
         painter->setPen(info.textColor.isValid() ? info.textColor : i_owner->TextColor());
-        painter->setFont(StyledFont(info.font));
+        painter->setFont(StyledFont(info.font, info.flags));
         painter->setBackgroundMode(Qt::TransparentMode);
         painter->drawText(textArea.adjusted(1, 1, -1, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           StringToQString(i_text));

@@ -1,6 +1,7 @@
 #include <VornType/treeview.h>
 
 #include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/vorntypes_string.h>
 #include <VornType/vorntypes_syscolor.h>
 
 #include <QLineEdit>
@@ -72,15 +73,37 @@ void TreeView::ForgetSubtree(s_TreeViewItem* item) {
 
 const QFontMetrics& TreeView::Metrics(unsigned styleFlags) {
     std::optional<QFontMetrics>& slot = i_metrics[(styleFlags >> 8) & 0xF];
-    if (!slot) {
-        QFont font = i_workFont;
-        font.setItalic(styleFlags & TVI_Italic);
-        font.setWeight(styleFlags & TVI_Bold ? QFont::Bold : QFont::Normal);
-        font.setUnderline(styleFlags & TVI_Underline);
-        font.setStrikeOut(styleFlags & TVI_StrikeOut);
-        slot.emplace(font);
-    }
+    if (!slot) slot.emplace(s_TreeViewItem::StyledFont(i_workFont, styleFlags));
     return *slot;
+}
+
+int TreeView::TextWidth(const std::string& text, unsigned styleFlags) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c <= 0x7E; });
+    if (!plain) return Metrics(styleFlags).boundingRect(StringToQString(text)).width();
+    std::unique_ptr<t_Glyphs>& glyphs = i_glyphs[(styleFlags >> 8) & 0xF];
+    if (!glyphs) {
+        const QFontMetrics& metrics = Metrics(styleFlags);
+        glyphs = std::make_unique<t_Glyphs>();
+        for (int i = 0; i < 95; ++i) {
+            const QChar c(char16_t(0x20 + i));
+            const QRect ink = metrics.boundingRect(c);
+            glyphs->advance[std::size_t(i)] = metrics.horizontalAdvance(c);
+            glyphs->inkLeft[std::size_t(i)] = ink.x();
+            glyphs->inkWidth[std::size_t(i)] = ink.width();
+        }
+    }
+    // The span from the leftmost to the rightmost ink of the laid-out characters, as Qt measures it.
+    int pen = 0;
+    int left = 0;
+    int right = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t g = std::size_t(text[i] - 0x20);
+        const int start = pen + glyphs->inkLeft[g];
+        left = i == 0 ? start : std::min(left, start);
+        right = i == 0 ? start + glyphs->inkWidth[g] : std::max(right, start + glyphs->inkWidth[g]);
+        pen += glyphs->advance[g];
+    }
+    return right - left;
 }
 
 // Properties.

@@ -165,6 +165,8 @@ private:
     void ForgetSubtree(s_TreeViewItem* item);
     unsigned MeasureStamp() const { return i_measureStamp; }
     const QFontMetrics& Metrics(unsigned styleFlags);
+    /// The bounding width of `text` in the work font styled by `styleFlags`.
+    int TextWidth(const std::string& text, unsigned styleFlags);
     // Layout and view (treeview_layout.cpp).
     void LayoutRows();
     bool CheckView();
@@ -235,5 +237,13 @@ private:
     QPoint i_pressPoint;
     std::vector<s_TreeViewItem*> i_rows;
     unsigned i_measureStamp = 1;
+    // Per style: the font's metrics, and the advance and ink of each printable ASCII character, so
+    // that plain labels are measured without shaping (kerning is off in the tree's fonts).
+    struct t_Glyphs {
+        std::array<int, 95> advance;
+        std::array<int, 95> inkLeft;
+        std::array<int, 95> inkWidth;
+    };
     std::array<std::optional<QFontMetrics>, 16> i_metrics;
+    std::array<std::unique_ptr<t_Glyphs>, 16> i_glyphs;
 };

@@ -30,6 +30,7 @@ void TreeView::LayoutRows() {
         i_workFont = font();
         ++i_measureStamp;
         for (auto& metrics : i_metrics) metrics.reset();
+        for (auto& glyphs : i_glyphs) glyphs.reset();
     }
     // Pre-order over the expanded items, following links: x tracks the depth.
     int x = i_rootHasLine ? i_buttonWidth : 0;
