@@ -93,6 +93,39 @@ TEST(TreeItems, AChainOfAHundredThousandLevelsIsBuiltWalkedAndFreedWithoutRecurs
     top.reset(); // frees every level
 }
 
+// Counts live items, so that a test can see every item freed exactly once.
+class CountingItem : public s_TreeViewItem {
+public:
+    static inline int alive = 0;
+    CountingItem() { ++alive; }
+    ~CountingItem() override { --alive; }
+
+    static CountingItem* Make() {
+        auto* item = new CountingItem;
+        item->Create(nullptr);
+        return item;
+    }
+};
+
+TEST(TreeLife, FreeAndAPlainDeleteBothFreeEveryItemOnce) {
+    for (bool plainDelete : {false, true}) {
+        SCOPED_TRACE(plainDelete ? "plain delete" : "Free");
+        auto* tree = static_cast<TreeView*>(TreeView::SMetaType_TreeView()->New(nullptr));
+        for (int i = 0; i < 3; ++i) {
+            CountingItem* item = CountingItem::Make();
+            tree->Root()->Add(item, 0);
+            item->Add(CountingItem::Make(), 0);
+        }
+        tree->Root()->Delete(0);
+        EXPECT_EQ(CountingItem::alive, 4);
+        if (plainDelete)
+            delete tree;
+        else
+            tree->Free();
+        EXPECT_EQ(CountingItem::alive, 0);
+    }
+}
+
 // Trees shown in a window.
 
 class Tree : public TreeFixture {};

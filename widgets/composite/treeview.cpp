@@ -14,8 +14,8 @@ VORNTYPES_DEFINE_WINDOW_METATYPE(TreeView, VornWindow)
 TreeView::TreeView() = default;
 
 TreeView::~TreeView() {
-    // A plain delete: the window base reports it; the items must not outlive the tree either way.
-    if (i_root) TreeView::Destroy();
+    // A plain delete: the window base reports it and cleans itself; the items go here.
+    if (i_root) ReleaseTree();
 }
 
 void TreeView::DoCreation(void* data) {
@@ -32,11 +32,14 @@ void TreeView::DoCreation(void* data) {
 }
 
 void TreeView::Destroy() {
-    if (!i_root) {
-        VornWindow::Destroy();
-        return;
+    if (i_root) {
+        DoDestroy();
+        ReleaseTree();
     }
-    DoDestroy();
+    VornWindow::Destroy();
+}
+
+void TreeView::ReleaseTree() {
     HideToolTip();
     EndEdit(true);
     i_current = i_mouseItem = i_pressedItem = nullptr;
@@ -49,7 +52,6 @@ void TreeView::Destroy() {
     i_rowBuffer.reset();
     delete i_hScroll.data();
     delete i_vScroll.data();
-    VornWindow::Destroy();
 }
 
 void TreeView::ForgetSubtree(s_TreeViewItem* item) {

@@ -160,6 +160,8 @@ private:
     friend class i_TreeToolTip;
 
     // Items leaving the tree (treeview.cpp).
+    /// Frees the items, the pop-up, the editor, the row buffer and the scroll bars.
+    void ReleaseTree();
     /// Forgets every item pointer that lies in `item`'s subtree: an edit there ends without writing,
     /// a tool tip showing it is hidden and a pending press is dropped.
     void ForgetSubtree(s_TreeViewItem* item);
