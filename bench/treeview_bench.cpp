@@ -130,9 +130,11 @@ struct t_Shared {
     std::unique_ptr<QTreeWidget> widget;
 };
 
+// Owned by main, so that the trees go before the application does.
+constinit std::map<int, t_Shared>* sharedTrees = nullptr;
+
 t_Shared& Shared(int count) {
-    static std::map<int, t_Shared> shared;
-    t_Shared& entry = shared[count];
+    t_Shared& entry = (*sharedTrees)[count];
     if (!entry.tree) {
         entry.tree = NewTree();
         FillTree(entry.tree.get(), count);
@@ -211,6 +213,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VornTypes::i_Initialization();
     benchmark::Initialize(&argc, argv);
+    std::map<int, t_Shared> trees;
+    sharedTrees = &trees;
+    // Both kinds once before timing, so that neither pays for loading fonts and styles.
+    NewTree().reset();
+    NewWidget().reset();
     t_RatioReporter reporter({
         {"BM_TreeView_Build/1000000/iterations:1", "BM_QTreeWidget_Build/1000000/iterations:1"},
         {"BM_TreeView_ExpandAll/1000000/iterations:1", "BM_QTreeWidget_ExpandAll/1000000/iterations:1"},
@@ -222,6 +229,7 @@ int main(int argc, char** argv) {
         {"BM_TreeView_Repaint/1000000", "BM_TreeView_Repaint/1000"},
     });
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    trees.clear();
     ReportMemory(1000000);
     benchmark::Shutdown();
     VornTypes::i_Finalization();
