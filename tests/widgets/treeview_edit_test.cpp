@@ -130,6 +130,22 @@ TEST_F(TreeEdit, AClippedItemShowsInAPopUpThatGoesWithTheItem) {
     EXPECT_EQ(tree->ToolTipWindow(), nullptr);
 }
 
+TEST_F(TreeEdit, ThePopUpPassesClicksToTheTree) {
+    s_TreeViewItem* wide = NewItem(std::string(60, 'W'));
+    tree->Root()->Add(wide, 0);
+    tree->SetMouseItem(wide);
+    QWidget* popup = tree->ToolTipWindow();
+    ASSERT_NE(popup, nullptr);
+    const QPoint inside(popup->width() / 2, popup->height() / 2);
+    int part = 0;
+    const QPoint onTree = tree->mapFromGlobal(popup->mapToGlobal(inside));
+    EXPECT_EQ(tree->HitTest(onTree.x(), onTree.y(), &part), wide);
+    EXPECT_EQ(part, TVH_ToolTip);
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(tree->CurrentItem(), wide);
+    EXPECT_TRUE(wide->Selected());
+}
+
 // The picture: three images from an image list, a nested tree, a selection and an edit box.
 
 QImage* Square(const QColor& color) {
