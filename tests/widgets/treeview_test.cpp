@@ -69,7 +69,7 @@ TEST(TreeItems, AddPlacesInsertsAndRefusesCycles) {
     EXPECT_TRUE(root->IsChild(loose));
     EXPECT_TRUE(loose->IsParent(root.get()));
     EXPECT_EQ(root->FindRecursive(loose), 4);
-    root->SetChild(0, loose); // moves the existing descendant? no: it is not a direct child
+    root->SetChild(0, loose); // a grandchild takes the first place; the item there is freed
     EXPECT_EQ(Texts(root.get()), (t_Texts{"loose", "A", "mid", "B", "C"}));
     root->SetCount(2);
     EXPECT_EQ(Texts(root.get()), (t_Texts{"loose", "A"}));
