@@ -2,9 +2,10 @@
 
 #include <Ondrel/unit_state.h>
 #include <VornType/sqtypes.h>
-#include <VornType/vorntypes_button.h>
 #include <VornType/vorntypes_control.h>
 #include <VornType/vorntypes_scrollbar.h>
+#include <VornType/vorntypes_table.h>
+#include <VornType/vorntypes_treeview.h>
 #include <VornType/vorntypes_vornbar.h>
 
 namespace {
@@ -15,17 +16,19 @@ void VornTypes::i_Initialization() {
     unit.Initialize([] {
         SQTypes::i_Initialization();
         VornTypes_Control::i_Initialization();
-        VornTypes_Button::i_Initialization();
-        VornTypes_ScrollBar::i_Initialization();
+        VornTypes_TreeView::i_Initialization();
         VornTypes_VornBar::i_Initialization();
+        VornTypes_ScrollBar::i_Initialization();
+        VornTypes_Table::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
-        VornTypes_VornBar::i_Finalization();
+        VornTypes_Table::i_Finalization();
         VornTypes_ScrollBar::i_Finalization();
-        VornTypes_Button::i_Finalization();
+        VornTypes_VornBar::i_Finalization();
+        VornTypes_TreeView::i_Finalization();
         VornTypes_Control::i_Finalization();
         SQTypes::i_Finalization();
     });

@@ -1,9 +1,11 @@
 #include <VornType/sqtypes_images.h>
 
 #include <Ondrel/unit_state.h>
+#include <VornType/s_qtimagelist.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_iconset.h>
 #include <VornType/sq_metatype.h>
+#include <VornType/sqrecord_qimage.h>
 #include <VornType/sqtypes_classes.h>
 
 #include <QImage>
@@ -34,6 +36,8 @@ void SQTypes_Images::i_Initialization() {
         SQ_RegisterType(SMetaType_QImage());
         SQ_RegisterType(SMetaType_QPixmap());
         SQ_RegisterType(SMetaType_QIconSet());
+        SQ_RegisterType(s_QtImageList::SMetaType_s_QtImageList());
+        SQRecord_RegisterQImage();
     });
 }
 

@@ -9,7 +9,8 @@ VORNTYPE_EXPORT t_SMetaType* SMetaType_QPixmap();
 VORNTYPE_EXPORT t_SMetaType* SMetaType_QIconSet();
 
 namespace SQTypes_Images {
-/// Starts the units this one needs, then registers its types in the order above.
+/// Starts the units this one needs, then registers its types in the order above and s_QtImageList,
+/// and installs the QImage record.
 VORNTYPE_EXPORT void i_Initialization();
 /// Finalises the units its initialisation started, in reverse order; the types stay registered.
 VORNTYPE_EXPORT void i_Finalization();
