@@ -5,6 +5,7 @@
 #include <VornType/vorntypes_button.h>
 #include <VornType/vorntypes_control.h>
 #include <VornType/vorntypes_scrollbar.h>
+#include <VornType/vorntypes_shiftframe.h>
 #include <VornType/vorntypes_vornbar.h>
 
 namespace {
@@ -18,11 +19,13 @@ void VornTypes::i_Initialization() {
         VornTypes_Button::i_Initialization();
         VornTypes_ScrollBar::i_Initialization();
         VornTypes_VornBar::i_Initialization();
+        VornTypes_ShiftFrame::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_ShiftFrame::i_Finalization();
         VornTypes_VornBar::i_Finalization();
         VornTypes_ScrollBar::i_Finalization();
         VornTypes_Button::i_Finalization();
