@@ -6,6 +6,7 @@
 #include <VornType/vorntypes_control.h>
 #include <VornType/vorntypes_scrollbar.h>
 #include <VornType/vorntypes_shiftframe.h>
+#include <VornType/vorntypes_shuttle.h>
 #include <VornType/vorntypes_vornbar.h>
 
 namespace {
@@ -20,11 +21,13 @@ void VornTypes::i_Initialization() {
         VornTypes_ScrollBar::i_Initialization();
         VornTypes_VornBar::i_Initialization();
         VornTypes_ShiftFrame::i_Initialization();
+        VornTypes_Shuttle::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_Shuttle::i_Finalization();
         VornTypes_ShiftFrame::i_Finalization();
         VornTypes_VornBar::i_Finalization();
         VornTypes_ScrollBar::i_Finalization();
