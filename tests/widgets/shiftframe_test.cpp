@@ -1,5 +1,7 @@
 // The shift frame: outline geometry by caption position, following the mouse, the callback contract,
 // the one-at-a-time rule and the self-deleting non-modal run, all driven by real mouse events.
+#include "recording_window.h"
+
 #include <VornType/shiftframe.h>
 
 #include <QApplication>
@@ -167,7 +169,7 @@ TEST_F(ShiftFrames, NonModalRunDeletesItselfAfterTheEnd) {
     Move(start + QPoint(5, 5));
     EXPECT_EQ(log.frame->Rect(), QRect(25, 25, 60, 40));
     SendMouse(watched.get(), QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
-    QTRY_VERIFY(!log.frame);
+    EXPECT_TRUE(WaitFor([&] { return !log.frame; }));
     EXPECT_EQ(log.ends, 1);
 }
 

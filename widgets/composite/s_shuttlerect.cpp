@@ -190,7 +190,9 @@ void s_ShuttleRect::Collapse() {
 }
 
 void s_ShuttleRect::AbsorbChild(s_ShuttleRect* child) {
-    i_children.swap(child->i_children);
+    // The child's list moves over whole; the child leaves with an empty one, so freeing it frees nothing else.
+    i_children = std::move(child->i_children);
+    child->i_children.clear();
     for (s_ShuttleRect* grandchild : i_children) grandchild->i_parent = this;
     AttachWindow(child->i_window);
     child->i_window = nullptr;
