@@ -79,15 +79,16 @@ void BM_DockSiteResize(benchmark::State& state) {
         site->SetRect(QRect(QPoint(0, 0), flip ? large : small));
         QCoreApplication::sendPostedEvents();
     }
-    if (site->Shuttle(dockedCount - 1)->Rect().width() <= 0) state.SkipWithError("the last window got no room");
+    if (site->Shuttle(dockedCount - 1)->Rect().width() <= 0)
+        state.SkipWithError("the last window got no room");
 }
 BENCHMARK(BM_DockSiteResize)->Unit(benchmark::kMicrosecond);
 
 void BM_Reference_MainWindowResize(benchmark::State& state) {
     QMainWindow window;
     window.setCentralWidget(new QWidget);
-    const Qt::DockWidgetArea areas[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::TopDockWidgetArea,
-                                        Qt::BottomDockWidgetArea};
+    const Qt::DockWidgetArea areas[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
+                                        Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea};
     for (int i = 0; i < dockedCount; ++i) {
         auto* const dock = new QDockWidget(QStringLiteral("dock"), &window);
         dock->setWidget(new QWidget);
@@ -132,7 +133,8 @@ void BM_DragWithOutline(benchmark::State& state) {
             state.SkipWithError("the drag did not start");
             break;
         }
-        for (int i = 0; i < moveCount; ++i) Move(handle, w.get(), PathPoint(i));
+        for (int i = 0; i < moveCount; ++i)
+            Move(handle, w.get(), PathPoint(i));
         // Released back beside the start, so that every round floats the window where it began.
         QCursor::setPos(title);
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, w->mapFromGlobal(title));
@@ -155,7 +157,8 @@ protected:
         band.show();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (e->buttons() & Qt::LeftButton) band.setGeometry(startRect.translated(e->globalPosition().toPoint() - start));
+        if (e->buttons() & Qt::LeftButton)
+            band.setGeometry(startRect.translated(e->globalPosition().toPoint() - start));
     }
     void mouseReleaseEvent(QMouseEvent*) override { band.hide(); }
 };
@@ -173,7 +176,8 @@ void BM_Reference_RubberBandDrag(benchmark::State& state) {
     for (auto _ : state) {
         QCursor::setPos(title);
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, w.mapFromGlobal(title));
-        for (int i = 0; i < moveCount; ++i) Move(handle, &w, PathPoint(i));
+        for (int i = 0; i < moveCount; ++i)
+            Move(handle, &w, PathPoint(i));
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, w.mapFromGlobal(title));
     }
 }

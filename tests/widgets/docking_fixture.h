@@ -33,9 +33,15 @@ inline void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, 
     const QPoint local = top->mapFromGlobal(global);
     QCursor::setPos(global);
     switch (type) {
-    case QEvent::MouseButtonPress: QTest::mousePress(handle, button, modifiers, local); break;
-    case QEvent::MouseButtonRelease: QTest::mouseRelease(handle, button, modifiers, local); break;
-    default: QTest::mouseMove(handle, local); break;
+    case QEvent::MouseButtonPress:
+        QTest::mousePress(handle, button, modifiers, local);
+        break;
+    case QEvent::MouseButtonRelease:
+        QTest::mouseRelease(handle, button, modifiers, local);
+        break;
+    default:
+        QTest::mouseMove(handle, local);
+        break;
     }
 }
 
@@ -60,9 +66,7 @@ protected:
     }
 
     /// The centre of the title, in global coordinates.
-    static QPoint TitlePoint(ShuttleWnd* w) {
-        return w->mapToGlobal(w->Title()->Rect().center());
-    }
+    static QPoint TitlePoint(ShuttleWnd* w) { return w->mapToGlobal(w->Title()->Rect().center()); }
 
     /// Presses on the title, moves in steps to `target` and releases there, as a user drags; false when
     /// the drag did not start or did not end.

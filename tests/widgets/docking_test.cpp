@@ -30,9 +30,12 @@ TEST_F(Docking, AttachTypeOfAPointInALeaf) {
     };
     const QRect leaf(0, 0, 200, 100);
     const t_Case cases[] = {
-        {"just below the top edge", {100, 10}, SAT_Top},  {"near the right edge", {195, 50}, SAT_Right},
-        {"near the bottom edge", {100, 95}, SAT_Bottom}, {"near the left edge", {5, 50}, SAT_Left},
-        {"the centre", {105, 45}, SAT_Center},           {"off centre by 16", {116, 50}, SAT_None},
+        {"just below the top edge", {100, 10}, SAT_Top},
+        {"near the right edge", {195, 50}, SAT_Right},
+        {"near the bottom edge", {100, 95}, SAT_Bottom},
+        {"near the left edge", {5, 50}, SAT_Left},
+        {"the centre", {105, 45}, SAT_Center},
+        {"off centre by 16", {116, 50}, SAT_None},
         {"outside", {200, 50}, SAT_None},
     };
     for (const t_Case& c : cases)
@@ -79,7 +82,8 @@ TEST_F(Docking, OutlineFollowsTheMouseAndPreviewsTheSide) {
     ASSERT_NE(top, nullptr);
     // Off every site: the outline keeps the window's size and follows the cursor.
     SendMouse(w, QEvent::MouseMove, start + QPoint(-20, 30), Qt::NoButton);
-    EXPECT_EQ(top->geometry().topLeft(), QPoint(630, 68)); // moved from where the drag began, 2 below the press
+    EXPECT_EQ(top->geometry().topLeft(),
+              QPoint(630, 68)); // moved from where the drag began, 2 below the press
     // Over the site's left band: the strip the window would take.
     SendMouse(w, QEvent::MouseMove, At(10, 200), Qt::NoButton);
     EXPECT_EQ(top->geometry(), QRect(2, 16, 148, 2));
@@ -119,13 +123,14 @@ TEST_F(Docking, ThreeWindowsTileTheSiteAndPaint) {
         palette.setColor(QPalette::Window, colours[i]);
         label->setPalette(palette);
         windows[i]->SetChild(label);
-        windows[i]->Title()->AddButton(static_cast<s_QtShuttleButton*>(
-            s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr)));
+        windows[i]->Title()->AddButton(
+            static_cast<s_QtShuttleButton*>(s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr)));
         windows[i]->Title()->Button(0)->SetPosition(-1);
         windows[i]->Title()->Button(0)->SetType(SBT_Close);
     }
     site->DrawWindow(true);
-    for (ShuttleWnd* w : windows) w->DrawWindow(true);
+    for (ShuttleWnd* w : windows)
+        w->DrawWindow(true);
     const QImage picture = site->grab().toImage();
     ASSERT_TRUE(picture.save(QDir::current().filePath(QStringLiteral("docking_site.png"))));
     const QPoint inside = a->Rect().center();
@@ -240,7 +245,8 @@ TEST_F(Docking, NonDockableTitleMovesAndSnapsToTheEdge) {
 
 TEST_F(Docking, TitleButtonsCloseThroughTheQueueOrHide) {
     ShuttleWnd* const a = DockLeft();
-    auto* const hide = static_cast<s_QtShuttleButton*>(s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr));
+    auto* const hide =
+        static_cast<s_QtShuttleButton*>(s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr));
     hide->SetType(SBT_Hide);
     hide->SetPosition(-1);
     a->Title()->AddButton(hide);

@@ -44,7 +44,8 @@ QWidget* Border(const char* name) {
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
                Qt::MouseButtons buttons) {
     QCursor::setPos(global);
-    QMouseEvent e(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons, Qt::NoModifier);
+    QMouseEvent e(type, QPointF(target->mapFromGlobal(global)), QPointF(global), button, buttons,
+                  Qt::NoModifier);
     QApplication::sendEvent(target, &e);
 }
 
@@ -74,8 +75,8 @@ TEST_F(ShiftFrames, OutlineAndCaptionByPosition) {
         QRect caption;
     };
     const t_Case cases[] = {
-        {"none", 0, QRect(104, 104, 1, 1)},    {"left", 1, QRect(104, 104, 10, 142)},
-        {"right", 2, QRect(286, 104, 10, 142)}, {"top", 3, QRect(104, 104, 192, 10)},
+        {"none", 0, QRect(104, 104, 1, 1)},      {"left", 1, QRect(104, 104, 10, 142)},
+        {"right", 2, QRect(286, 104, 10, 142)},  {"top", 3, QRect(104, 104, 192, 10)},
         {"bottom", 4, QRect(104, 236, 192, 10)}, {"whole", 9, QRect(104, 104, 192, 142)},
     };
     ShiftFrame frame;
@@ -180,8 +181,9 @@ TEST_F(ShiftFrames, ModalRunHandsBackTheFinalRect) {
     QCursor::setPos(start);
     QCoreApplication::postEvent(watched.get(), new QMouseEvent(QEvent::MouseMove, QPointF(to), QPointF(to),
                                                                Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
-    QCoreApplication::postEvent(watched.get(), new QMouseEvent(QEvent::MouseButtonRelease, QPointF(to), QPointF(to),
-                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(watched.get(),
+                                new QMouseEvent(QEvent::MouseButtonRelease, QPointF(to), QPointF(to),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     ShiftFrame::RunShiftFrame(true, rect, &log, &Record, watched.get());
     EXPECT_EQ(rect, QRect(50, 30, 60, 40));
     EXPECT_EQ(log.ends, 1);

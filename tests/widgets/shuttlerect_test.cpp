@@ -31,14 +31,16 @@ protected:
             root->InsertWindow(-1, windows.back().get());
         }
         root->Child(0)->SetVisible(false);
-        for (int i = 1; i <= count; ++i) root->Child(i)->SetMinMax(min, 0, max, 0x10000);
+        for (int i = 1; i <= count; ++i)
+            root->Child(i)->SetMinMax(min, 0, max, 0x10000);
     }
     /// Sets the weights of the windows' leaves at once: layout rewrites weights into pixel shares, so
     /// the root is hidden meanwhile.
     void Weights(std::initializer_list<float> weights) {
         root->SetVisible(false);
         int i = 1;
-        for (float weight : weights) root->Child(i++)->SetFactor(weight);
+        for (float weight : weights)
+            root->Child(i++)->SetFactor(weight);
         root->SetVisible(true);
     }
     int WidthOf(int window) const { return windows[window]->RectNode()->Width(); }

@@ -45,8 +45,8 @@ QColor s_QtShuttleControl::Role(int role) const {
     return i_window ? i_window->palette().color(QPalette::ColorRole(role)) : QColor();
 }
 
-void s_QtShuttleControl::Draw3DRect(QPainter* painter, const QRect& rect, const QColor& light, const QColor& dark,
-                                    bool sunken) {
+void s_QtShuttleControl::Draw3DRect(QPainter* painter, const QRect& rect, const QColor& light,
+                                    const QColor& dark, bool sunken) {
     if (!painter || rect.right() < rect.left() || rect.bottom() < rect.top()) return;
     const QColor& first = sunken ? dark : light;
     const QColor& second = sunken ? light : dark;
@@ -64,8 +64,12 @@ void s_QtShuttleControl::DrawRectFrame(QPainter* painter, const QRect& outer, co
         painter->fillRect(outer, color);
         return;
     }
-    painter->fillRect(QRect(QPoint(outer.left(), outer.top()), QPoint(inner.left() - 1, outer.bottom())), color);
-    painter->fillRect(QRect(QPoint(inner.left(), outer.top()), QPoint(inner.right(), inner.top() - 1)), color);
-    painter->fillRect(QRect(QPoint(inner.left(), inner.bottom() + 1), QPoint(inner.right(), outer.bottom())), color);
-    painter->fillRect(QRect(QPoint(inner.right() + 1, outer.top()), QPoint(outer.right(), outer.bottom())), color);
+    painter->fillRect(QRect(QPoint(outer.left(), outer.top()), QPoint(inner.left() - 1, outer.bottom())),
+                      color);
+    painter->fillRect(QRect(QPoint(inner.left(), outer.top()), QPoint(inner.right(), inner.top() - 1)),
+                      color);
+    painter->fillRect(QRect(QPoint(inner.left(), inner.bottom() + 1), QPoint(inner.right(), outer.bottom())),
+                      color);
+    painter->fillRect(QRect(QPoint(inner.right() + 1, outer.top()), QPoint(outer.right(), outer.bottom())),
+                      color);
 }

@@ -135,9 +135,15 @@ void s_QtShuttleFrame::DrawSelf(QPainter* painter, void*) {
     if (!Window() || !painter || i_width == 0) return;
     const QRect inner = Rect().adjusted(i_width, i_width, -i_width, -i_width);
     switch (i_style) {
-    case 1: PaintRaised(painter, inner); break;
-    case 2: PaintMarked(painter, inner); break;
-    default: DrawRectFrame(painter, Rect(), inner, BackgroundColor()); break;
+    case 1:
+        PaintRaised(painter, inner);
+        break;
+    case 2:
+        PaintMarked(painter, inner);
+        break;
+    default:
+        DrawRectFrame(painter, Rect(), inner, BackgroundColor());
+        break;
     }
 }
 

@@ -32,7 +32,8 @@ void s_QtShuttleTitle::Destroy() {
 
 void s_QtShuttleTitle::SetParent(ShuttleWnd* window) {
     s_QtShuttleControl::SetParent(window);
-    for (s_QtShuttleButton* button : i_buttons) button->SetParent(window);
+    for (s_QtShuttleButton* button : i_buttons)
+        button->SetParent(window);
 }
 
 void s_QtShuttleTitle::Relayout() {
@@ -104,7 +105,8 @@ void s_QtShuttleTitle::RemoveButton(s_QtShuttleButton* button) {
 }
 
 void s_QtShuttleTitle::SetButtonCount(int count) {
-    while (ButtonCount() > std::max(count, 0)) DeleteButton(ButtonCount() - 1);
+    while (ButtonCount() > std::max(count, 0))
+        DeleteButton(ButtonCount() - 1);
 }
 
 void s_QtShuttleTitle::Clear() {
@@ -207,7 +209,8 @@ void s_QtShuttleTitle::PaintGrip(QPainter* painter, const QRect& text) {
 }
 
 void s_QtShuttleTitle::StateChanged(int flags) {
-    for (s_QtShuttleButton* button : i_buttons) button->StateChanged(flags);
+    for (s_QtShuttleButton* button : i_buttons)
+        button->StateChanged(flags);
     if (flags & (VWS_Focused | VWS_ChildFocus)) Update();
 }
 

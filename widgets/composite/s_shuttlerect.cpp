@@ -190,10 +190,12 @@ void s_ShuttleRect::Collapse() {
 }
 
 void s_ShuttleRect::AbsorbChild(s_ShuttleRect* child) {
-    // The child's list moves over whole; the child leaves with an empty one, so freeing it frees nothing else.
+    // The child's list moves over whole; the child leaves with an empty one, so freeing it frees nothing
+    // else.
     i_children = std::move(child->i_children);
     child->i_children.clear();
-    for (s_ShuttleRect* grandchild : i_children) grandchild->i_parent = this;
+    for (s_ShuttleRect* grandchild : i_children)
+        grandchild->i_parent = this;
     AttachWindow(child->i_window);
     child->i_window = nullptr;
     i_vertical = child->i_vertical;
@@ -218,9 +220,15 @@ void AddInfo(s_ShuttleRect::t_i_ChildInfo& info, s_ShuttleRect* node, int min, i
     info.sumMax += max;
     info.sumSize += node->Vertical() ? node->Width() : node->Height();
     switch (node->State()) {
-    case s_ShuttleRect::StateMin: ++info.minCount, info.fixed += min; break;
-    case s_ShuttleRect::StateMax: ++info.maxCount, info.fixed += max; break;
-    default: info.fixed += min, info.sumFactor += node->Factor(); break;
+    case s_ShuttleRect::StateMin:
+        ++info.minCount, info.fixed += min;
+        break;
+    case s_ShuttleRect::StateMax:
+        ++info.maxCount, info.fixed += max;
+        break;
+    default:
+        info.fixed += min, info.sumFactor += node->Factor();
+        break;
     }
 }
 
@@ -290,7 +298,8 @@ void s_ShuttleRect::SetWindow(ShuttleWnd* window) {
 void s_ShuttleRect::SetVertical(bool vertical) {
     if (i_parent || vertical == i_vertical) return;
     i_vertical = vertical;
-    for (s_ShuttleRect* child : i_children) child->i_vertical = !vertical;
+    for (s_ShuttleRect* child : i_children)
+        child->i_vertical = !vertical;
     Update();
 }
 
@@ -308,7 +317,8 @@ void s_ShuttleRect::SetFactor(float factor) {
 }
 
 void s_ShuttleRect::SetMinMax(int minWidth, int minHeight, int maxWidth, int maxHeight) {
-    if (minWidth == i_minWidth && minHeight == i_minHeight && maxWidth == i_maxWidth && maxHeight == i_maxHeight)
+    if (minWidth == i_minWidth && minHeight == i_minHeight && maxWidth == i_maxWidth &&
+        maxHeight == i_maxHeight)
         return;
     i_minWidth = minWidth, i_minHeight = minHeight;
     i_maxWidth = maxWidth, i_maxHeight = maxHeight;

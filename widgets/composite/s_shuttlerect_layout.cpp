@@ -52,9 +52,15 @@ void s_ShuttleRect::GetChildsInfo(int first, int count, t_i_ChildInfo& info) {
         info.sumMax += limits.max;
         info.sumSize += child->Extent();
         switch (child->i_state) {
-        case StateMin: ++info.minCount, info.fixed += limits.min; break;
-        case StateMax: ++info.maxCount, info.fixed += limits.max; break;
-        default: info.fixed += limits.min, info.sumFactor += child->i_factor; break;
+        case StateMin:
+            ++info.minCount, info.fixed += limits.min;
+            break;
+        case StateMax:
+            ++info.maxCount, info.fixed += limits.max;
+            break;
+        default:
+            info.fixed += limits.min, info.sumFactor += child->i_factor;
+            break;
         }
     }
 }
@@ -79,16 +85,19 @@ void s_ShuttleRect::UpdateK() {
     if (list.empty()) return;
     float free = float(Axis() - info.fixed);
     if (free <= 0) {
-        for (t_i_Delta& e : list) e.node->i_factor = 0;
+        for (t_i_Delta& e : list)
+            e.node->i_factor = 0;
         return;
     }
     if (free >= float(info.sumMax - info.fixed)) {
-        for (t_i_Delta& e : list) e.node->i_factor = float(e.delta);
+        for (t_i_Delta& e : list)
+            e.node->i_factor = float(e.delta);
         return;
     }
     float factorSum = info.sumFactor;
     if (factorSum <= 0) {
-        for (t_i_Delta& e : list) e.node->i_factor = free / float(list.size());
+        for (t_i_Delta& e : list)
+            e.node->i_factor = free / float(list.size());
         return;
     }
     for (size_t i = 0; i + 1 < list.size(); ++i) {
@@ -131,7 +140,8 @@ int s_ShuttleRect::LayoutSize(s_ShuttleRect* child, const t_i_Limits& limits, in
     if (S <= fixed) {
         if (child->i_state != StateMax) return limits.min;
         // The room above the minimums goes to the children kept at their maximum, by their ranges.
-        const int extra = last ? S - sumMin - given : (S - sumMin) * (limits.max - limits.min) / (fixed - sumMin);
+        const int extra =
+            last ? S - sumMin - given : (S - sumMin) * (limits.max - limits.min) / (fixed - sumMin);
         given += extra;
         return limits.min + extra;
     }
@@ -169,7 +179,8 @@ void s_ShuttleRect::Update() {
         if (S <= 0)
             size = 0;
         else if (S <= info.sumMin)
-            size = i == lastVisible ? S - offset : LayoutSize(child, limits, S, info.sumMin, info.fixed, given, false);
+            size = i == lastVisible ? S - offset
+                                    : LayoutSize(child, limits, S, info.sumMin, info.fixed, given, false);
         else if (S <= info.fixed)
             size = LayoutSize(child, limits, S, info.sumMin, info.fixed, given, i == lastMax);
         else if (S <= info.sumMax)
@@ -235,7 +246,8 @@ void s_ShuttleRect::MoveSplit(int pos, int k, bool proportional) {
             const bool before = i < k;
             const float sum = before ? a.sumFactor : b.sumFactor;
             const float target = before ? newA : newB;
-            child->i_factor = sum > 0 ? child->i_factor * target / sum : target / float(before ? k : Count() - k);
+            child->i_factor =
+                sum > 0 ? child->i_factor * target / sum : target / float(before ? k : Count() - k);
         }
     } else {
         Absorb(k - 1, -1, newA - a.sumFactor, -1);

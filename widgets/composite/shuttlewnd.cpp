@@ -28,7 +28,8 @@ void ShuttleWnd::DoCreation(void* data) {
     VornWindow::DoCreation(data);
     i_root = static_cast<s_ShuttleRect*>(s_ShuttleRect::SMetaType_s_ShuttleRect()->New(this));
     i_frame = static_cast<s_QtShuttleFrame*>(s_QtShuttleFrame::SMetaType_s_QtShuttleFrame()->New(nullptr));
-    i_client = static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
+    i_client =
+        static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
     i_title = static_cast<s_QtShuttleTitle*>(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->New(nullptr));
     const QColor background = palette().color(QPalette::Window);
     for (s_QtShuttleControl* control : Controls()) {
@@ -172,11 +173,20 @@ bool ShuttleWnd::Update() {
     QRect title(f, f, 0, 0);
     const int s = i_title->Size();
     switch (i_title->Position()) {
-    case 1: title = QRect(f, f, s, inner.height()), inner.setLeft(inner.left() + s); break;
-    case 2: title = QRect(f + inner.width() - s, f, s, inner.height()), inner.setWidth(inner.width() - s); break;
-    case 3: title = QRect(f, f, inner.width(), s), inner.setTop(inner.top() + s); break;
-    case 4: title = QRect(f, f + inner.height() - s, inner.width(), s), inner.setHeight(inner.height() - s); break;
-    default: break;
+    case 1:
+        title = QRect(f, f, s, inner.height()), inner.setLeft(inner.left() + s);
+        break;
+    case 2:
+        title = QRect(f + inner.width() - s, f, s, inner.height()), inner.setWidth(inner.width() - s);
+        break;
+    case 3:
+        title = QRect(f, f, inner.width(), s), inner.setTop(inner.top() + s);
+        break;
+    case 4:
+        title = QRect(f, f + inner.height() - s, inner.width(), s), inner.setHeight(inner.height() - s);
+        break;
+    default:
+        break;
     }
     if (i_frame->Rect() == outer && i_root->Rect() == inner && i_title->Rect() == title) return false;
     const bool updating = i_updating;
@@ -240,7 +250,8 @@ bool ShuttleWnd::ReplaceControl(s_QtShuttleControl* old, s_QtShuttleControl* con
 }
 
 void ShuttleWnd::SetFrame(s_QtShuttleFrame* frame) {
-    if (!frame) frame = static_cast<s_QtShuttleFrame*>(s_QtShuttleFrame::SMetaType_s_QtShuttleFrame()->New(nullptr));
+    if (!frame)
+        frame = static_cast<s_QtShuttleFrame*>(s_QtShuttleFrame::SMetaType_s_QtShuttleFrame()->New(nullptr));
     if (frame == i_frame || !i_frame) return;
     s_QtShuttleFrame* const old = i_frame;
     i_frame = frame;
@@ -249,7 +260,8 @@ void ShuttleWnd::SetFrame(s_QtShuttleFrame* frame) {
 
 void ShuttleWnd::SetClient(s_QtShuttleClient* client) {
     if (!client)
-        client = static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
+        client =
+            static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
     if (client == i_client || !i_client) return;
     s_QtShuttleClient* const old = i_client;
     i_client = client;
@@ -257,7 +269,8 @@ void ShuttleWnd::SetClient(s_QtShuttleClient* client) {
 }
 
 void ShuttleWnd::SetTitle(s_QtShuttleTitle* title) {
-    if (!title) title = static_cast<s_QtShuttleTitle*>(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->New(nullptr));
+    if (!title)
+        title = static_cast<s_QtShuttleTitle*>(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->New(nullptr));
     if (title == i_title || !i_title) return;
     s_QtShuttleTitle* const old = i_title;
     i_title = title;

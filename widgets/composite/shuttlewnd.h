@@ -141,11 +141,11 @@ private:
     void PaintControls(QPainter* painter);
     std::array<s_QtShuttleControl*, 3> Controls() const;
 
-    t_i_WindowList i_shuttles;             // not owned: docked windows are child windows
-    ShuttleWnd* i_docksite = nullptr;      // not owned
-    s_ShuttleRect* i_root = nullptr;       // owned
-    s_ShuttleRect* i_rectNode = nullptr;   // not owned: belongs to the dock site's tree
-    QPointer<QWidget> i_child;             // hosted, owned through Qt's parent
+    t_i_WindowList i_shuttles;           // not owned: docked windows are child windows
+    ShuttleWnd* i_docksite = nullptr;    // not owned
+    s_ShuttleRect* i_root = nullptr;     // owned
+    s_ShuttleRect* i_rectNode = nullptr; // not owned: belongs to the dock site's tree
+    QPointer<QWidget> i_child;           // hosted, owned through Qt's parent
     int i_attachType = SAT_None;
     int i_dockZone = 15;
     bool i_dockable = true;

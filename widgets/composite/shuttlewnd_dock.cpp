@@ -42,12 +42,18 @@ int ShuttleWnd::AdjustAttachType(const QRect& rect, int x, int y, int zone) {
 QRect ShuttleWnd::AdjustAttachFrame(const QRect& rect, int type) {
     const int x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
     switch (type) {
-    case SAT_Center: return QRect(x + w / 4, y + h / 4, w / 2, h / 2);
-    case SAT_Left: return QRect(x, y, w / 2, h);
-    case SAT_Right: return QRect(QPoint(x + w / 2, y), QPoint(x + w - 1, y + h - 1));
-    case SAT_Top: return QRect(x, y, w, h / 2);
-    case SAT_Bottom: return QRect(QPoint(x, y + h / 2), QPoint(x + w - 1, y + h - 1));
-    default: return NullRect;
+    case SAT_Center:
+        return QRect(x + w / 4, y + h / 4, w / 2, h / 2);
+    case SAT_Left:
+        return QRect(x, y, w / 2, h);
+    case SAT_Right:
+        return QRect(QPoint(x + w / 2, y), QPoint(x + w - 1, y + h - 1));
+    case SAT_Top:
+        return QRect(x, y, w, h / 2);
+    case SAT_Bottom:
+        return QRect(QPoint(x, y + h / 2), QPoint(x + w - 1, y + h - 1));
+    default:
+        return NullRect;
     }
 }
 
@@ -81,10 +87,14 @@ QRect ShuttleWnd::GetFrameByShuttle(ShuttleWnd* shuttle, s_ShuttleRect* leaf, in
         const QRect normal = shuttle->NormalPosition();
         const int w = std::min(normal.width(), r.width() / 2), h = std::min(normal.height(), r.height() / 2);
         switch (type) {
-        case SAT_Left: return QRect(r.x(), r.y(), w, r.height());
-        case SAT_Right: return QRect(r.x() + r.width() - w, r.y(), w, r.height());
-        case SAT_Top: return QRect(r.x(), r.y(), r.width(), h);
-        default: return QRect(r.x(), r.y() + r.height() - h, r.width(), h);
+        case SAT_Left:
+            return QRect(r.x(), r.y(), w, r.height());
+        case SAT_Right:
+            return QRect(r.x() + r.width() - w, r.y(), w, r.height());
+        case SAT_Top:
+            return QRect(r.x(), r.y(), r.width(), h);
+        default:
+            return QRect(r.x(), r.y() + r.height() - h, r.width(), h);
         }
     }
     const int index = parent->Find(leaf);
@@ -93,7 +103,8 @@ QRect ShuttleWnd::GetFrameByShuttle(ShuttleWnd* shuttle, s_ShuttleRect* leaf, in
         // Between two windows: a frame centred on the boundary of the pair.
         const QRect a = parent->Child(std::min(index, neighbour))->Rect();
         const QRect b = parent->Child(std::max(index, neighbour))->Rect();
-        if (leaf->Vertical()) return QRect(a.x() + a.width() / 2, a.y(), (a.width() + b.width()) / 2, a.height());
+        if (leaf->Vertical())
+            return QRect(a.x() + a.width() / 2, a.y(), (a.width() + b.width()) / 2, a.height());
         return QRect(a.x(), a.y() + a.height() / 2, a.width(), (a.height() + b.height()) / 2);
     }
     return AdjustAttachFrame(leaf->Rect(), type);
@@ -117,8 +128,10 @@ int ShuttleWnd::GetAttachType(ShuttleWnd* shuttle, int x, int y, QRect& frame) {
 
 ShuttleWnd* ShuttleWnd::GetDocksiteByPoint(const QPoint& global) {
     ShuttleWnd* site = nullptr;
-    for (VornWindow* w = GetWindowByPoint(global); w && !site; w = w->Parent()) site = qobject_cast<ShuttleWnd*>(w);
-    while (site && site->i_docksite) site = site->i_docksite;
+    for (VornWindow* w = GetWindowByPoint(global); w && !site; w = w->Parent())
+        site = qobject_cast<ShuttleWnd*>(w);
+    while (site && site->i_docksite)
+        site = site->i_docksite;
     return site;
 }
 
@@ -265,7 +278,8 @@ QRect ShuttleWnd::PreviewFloating(ShiftFrame* frame, const QPoint& cursor) const
 void ShuttleWnd::EndFrameTracking(const QRect& rect) {
     const QPoint cursor = GetCursorPos();
     ShuttleWnd* const site = GetDocksiteByPoint(cursor);
-    const bool attached = site && site != this && site->Docksite() && site->Attach(this, cursor.x(), cursor.y()) >= 0;
+    const bool attached =
+        site && site != this && site->Docksite() && site->Attach(this, cursor.x(), cursor.y()) >= 0;
     if (!attached) {
         if (!i_docksite) {
             SetRect(rect);

@@ -100,14 +100,16 @@ void ShiftFrame::Run(void* data, t_Callback callback, bool modal) {
     if (!Start(data, callback, nullptr, modal)) return;
     grabMouse(Qt::SizeAllCursor);
     if (modal) {
-        while (i_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (i_running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
 void ShiftFrame::Run(void* data, t_Callback callback, QWidget* watched, bool modal) {
     if (!watched || !Start(data, callback, watched, modal)) return;
     if (modal) {
-        while (i_running) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (i_running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -132,7 +134,8 @@ bool ShiftFrame::Start(void* data, t_Callback callback, QWidget* watched, bool m
     if (watched) watched->installEventFilter(this);
     MouseProc(i_initMousePos.x(), i_initMousePos.y());
     if (!i_running) return false; // the callback may have stopped the run at once
-    for (QWidget* border : i_borders) border->show();
+    for (QWidget* border : i_borders)
+        border->show();
     show();
     return true;
 }
@@ -183,12 +186,18 @@ void ShiftFrame::UpdatePosition() {
 QRect ShiftFrame::CaptionArea(const QRect& inner) const {
     const int c = i_captionSize;
     switch (i_captionPosition) {
-    case 0: return QRect(inner.topLeft(), QSize(1, 1));
-    case 1: return QRect(inner.x(), inner.y(), c, inner.height());
-    case 2: return QRect(inner.x() + inner.width() - c, inner.y(), c, inner.height());
-    case 3: return QRect(inner.x(), inner.y(), inner.width(), c);
-    case 4: return QRect(inner.x(), inner.y() + inner.height() - c, inner.width(), c);
-    default: return inner;
+    case 0:
+        return QRect(inner.topLeft(), QSize(1, 1));
+    case 1:
+        return QRect(inner.x(), inner.y(), c, inner.height());
+    case 2:
+        return QRect(inner.x() + inner.width() - c, inner.y(), c, inner.height());
+    case 3:
+        return QRect(inner.x(), inner.y(), inner.width(), c);
+    case 4:
+        return QRect(inner.x(), inner.y() + inner.height() - c, inner.width(), c);
+    default:
+        return inner;
     }
 }
 
@@ -210,11 +219,20 @@ bool ShiftFrame::eventFilter(QObject* obj, QEvent* e) {
     if (!i_running || !i_watched) return QWidget::eventFilter(obj, e);
     auto* const mouse = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
-    case QEvent::MouseButtonPress: mousePressEvent(mouse); return false;
-    case QEvent::MouseButtonRelease: mouseReleaseEvent(mouse); return false;
-    case QEvent::MouseButtonDblClick: mouseDoubleClickEvent(mouse); return false;
-    case QEvent::MouseMove: mouseMoveEvent(mouse); return false;
-    default: return QWidget::eventFilter(obj, e);
+    case QEvent::MouseButtonPress:
+        mousePressEvent(mouse);
+        return false;
+    case QEvent::MouseButtonRelease:
+        mouseReleaseEvent(mouse);
+        return false;
+    case QEvent::MouseButtonDblClick:
+        mouseDoubleClickEvent(mouse);
+        return false;
+    case QEvent::MouseMove:
+        mouseMoveEvent(mouse);
+        return false;
+    default:
+        return QWidget::eventFilter(obj, e);
     }
 }
 
