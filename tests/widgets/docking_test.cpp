@@ -4,6 +4,7 @@
 
 #include <VornType/s_qtshuttlebutton.h>
 #include <VornType/s_qtshuttleclient.h>
+#include <VornType/s_vwmessage.h>
 
 #include <QDir>
 #include <QLabel>
@@ -244,23 +245,65 @@ TEST_F(Docking, NonDockableTitleMovesAndSnapsToTheEdge) {
 }
 
 TEST_F(Docking, TitleButtonsCloseThroughTheQueueOrHide) {
-    ShuttleWnd* const a = DockLeft();
-    auto* const hide =
-        static_cast<s_QtShuttleButton*>(s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr));
-    hide->SetType(SBT_Hide);
-    hide->SetPosition(-1);
-    a->Title()->AddButton(hide);
-    EXPECT_EQ(hide->Window(), a);
-    QRect r;
-    ASSERT_TRUE(a->Title()->CalculateButtonRect(0, r));
-    EXPECT_EQ(r, QRect(283, 3, 12, 12)); // x2 (297) - width - spacing; centred across the title
-    const QPoint on = a->mapToGlobal(r.center());
-    SendMouse(a, QEvent::MouseMove, on, Qt::NoButton);
-    SendMouse(a, QEvent::MouseButtonPress, on, Qt::LeftButton);
-    SendMouse(a, QEvent::MouseButtonRelease, on, Qt::LeftButton);
-    EXPECT_FALSE(a->Visible());
-    EXPECT_FALSE(a->RectNode()->Visible());
-    EXPECT_EQ(site->Client()->Rect(), inner); // the hidden window's space goes to the client area
+    struct t_Case {
+        const char* name;
+        int type;
+        int closes; // close requests heard: only the close button asks through the window's close handling
+        bool hidden;
+    };
+    const t_Case cases[] = {
+        {"hide hides at once", SBT_Hide, 0, true},
+        {"close asks through the queue", SBT_Close, 1, true},
+        {"type 0 does nothing", SBT_None, 0, false},
+    };
+    for (const t_Case& c : cases) {
+        ShuttleWnd* const a = DockLeft();
+        auto* const button =
+            static_cast<s_QtShuttleButton*>(s_QtShuttleButton::SMetaType_s_QtShuttleButton()->New(nullptr));
+        button->SetType(c.type);
+        button->SetPosition(-1);
+        a->Title()->AddButton(button);
+        EXPECT_EQ(button->Window(), a) << c.name;
+        QRect r;
+        ASSERT_TRUE(a->Title()->CalculateButtonRect(0, r)) << c.name;
+        EXPECT_EQ(r, QRect(283, 3, 12, 12)) << c.name; // x2 (297) - width - spacing; centred across the title
+        const QPoint on = a->mapToGlobal(r.center());
+        auto heard = std::make_unique<EventRecorder>(a);
+        SendMouse(a, QEvent::MouseMove, on, Qt::NoButton);
+        SendMouse(a, QEvent::MouseButtonPress, on, Qt::LeftButton);
+        SendMouse(a, QEvent::MouseButtonRelease, on, Qt::LeftButton);
+        WaitFor([&] { return s_VWMessage::Count() == 0; });
+        EXPECT_EQ(heard->Count(VWE_Close), c.closes) << c.name;
+        EXPECT_EQ(!a->Visible(), c.hidden) << c.name;
+        EXPECT_EQ(!a->RectNode()->Visible(), c.hidden) << c.name;
+        // A hidden window's space goes to the client area.
+        EXPECT_EQ(site->Client()->Rect() == inner, c.hidden) << c.name;
+        heard.reset(); // it leaves the window's event list before the window goes
+        a->Free();
+    }
+}
+
+TEST_F(Docking, TitlePositionPlacesTheStripOrRemovesIt) {
+    struct t_Case {
+        const char* name;
+        int position;
+        QRect title;
+        QRect client;
+    };
+    const t_Case cases[] = {
+        {"none", 0, QRect(2, 2, 0, 0), QRect(2, 2, 596, 396)},
+        {"left", 1, QRect(2, 2, 14, 396), QRect(16, 2, 582, 396)},
+        {"right", 2, QRect(584, 2, 14, 396), QRect(2, 2, 582, 396)},
+        {"bottom", 4, QRect(2, 384, 596, 14), QRect(2, 2, 596, 382)},
+        {"top", 3, QRect(2, 2, 596, 14), QRect(2, 16, 596, 382)},
+    };
+    for (const t_Case& c : cases) {
+        site->Title()->SetPosition(c.position);
+        EXPECT_EQ(site->Title()->Rect(), c.title) << c.name;
+        EXPECT_EQ(site->Client()->Rect(), c.client) << c.name;
+    }
+    site->Title()->SetPosition(7);
+    EXPECT_EQ(site->Title()->Position(), 3);
 }
 
 } // namespace
