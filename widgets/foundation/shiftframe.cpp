@@ -217,19 +217,20 @@ void ShiftFrame::MouseProc(int x, int y) {
 
 bool ShiftFrame::eventFilter(QObject* obj, QEvent* e) {
     if (!i_running || !i_watched) return QWidget::eventFilter(obj, e);
-    auto* const mouse = static_cast<QMouseEvent*>(e);
+    // The watched widget still receives every event; the frame only looks at its mouse.
+    const auto mouse = [e] { return static_cast<QMouseEvent*>(e); };
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-        mousePressEvent(mouse);
+        mousePressEvent(mouse());
         return false;
     case QEvent::MouseButtonRelease:
-        mouseReleaseEvent(mouse);
+        mouseReleaseEvent(mouse());
         return false;
     case QEvent::MouseButtonDblClick:
-        mouseDoubleClickEvent(mouse);
+        mouseDoubleClickEvent(mouse());
         return false;
     case QEvent::MouseMove:
-        mouseMoveEvent(mouse);
+        mouseMoveEvent(mouse());
         return false;
     default:
         return QWidget::eventFilter(obj, e);
