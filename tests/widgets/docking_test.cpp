@@ -6,6 +6,9 @@
 #include <VornType/s_qtshuttleclient.h>
 #include <VornType/s_vwmessage.h>
 
+#include <Ondrel/t_sobjectmetatype.h>
+#include <VornType/sqtypes_widget.h>
+
 #include <QDir>
 #include <QLabel>
 
@@ -304,6 +307,38 @@ TEST_F(Docking, TitlePositionPlacesTheStripOrRemovesIt) {
     }
     site->Title()->SetPosition(7);
     EXPECT_EQ(site->Title()->Position(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DockingTypes, IdsNamesAndParents) {
+    struct t_Case {
+        t_SMetaType* type;
+        const char* id;
+        const char* name;
+        t_SMetaType* parent;
+    };
+    const t_Case cases[] = {
+        {ShiftFrame::SMetaType_ShiftFrame(), "VornTypes::ShiftFrame", "ShiftFrame", SMetaType_QWidget()},
+        {ShuttleWnd::SMetaType_ShuttleWnd(), "VornTypes::ShuttleWnd", "ShuttleWnd",
+         VornWindow::SMetaType_VornWindow()},
+        {s_ShuttleRect::SMetaType_s_ShuttleRect(), "VornTypes::s_ShuttleRect", "s_ShuttleRect",
+         s_Qt::SMetaType_s_Qt()},
+    };
+    for (const t_Case& c : cases) {
+        EXPECT_STREQ(c.type->ID(), c.id);
+        EXPECT_STREQ(c.type->Name(), c.name) << c.id;
+        EXPECT_EQ(c.type->Parent(), c.parent) << c.id;
+        EXPECT_NE(c.type->GetMetaDataByType(Ondrel_mdTypeBranch), nullptr) << c.id << " is registered";
+    }
+    // Controls are made on first use and never registered.
+    EXPECT_STREQ(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->ID(), "VornTypes::s_QtShuttleTitle");
+    EXPECT_EQ(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->Parent(),
+              s_QtShuttleControl::SMetaType_s_QtShuttleControl());
+    EXPECT_EQ(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->GetMetaDataByType(Ondrel_mdTypeBranch),
+              nullptr);
 }
 
 } // namespace
