@@ -211,27 +211,6 @@ void s_ShuttleRect::AbsorbChild(s_ShuttleRect* child) {
 
 namespace {
 
-// Adds one node's sizes along its parent's axis to a summary.
-void AddInfo(s_ShuttleRect::t_i_ChildInfo& info, s_ShuttleRect* node, int min, int max) {
-    ++info.count;
-    if (!node->Visible()) return;
-    ++info.visibleCount;
-    info.sumMin += min;
-    info.sumMax += max;
-    info.sumSize += node->Vertical() ? node->Width() : node->Height();
-    switch (node->State()) {
-    case s_ShuttleRect::StateMin:
-        ++info.minCount, info.fixed += min;
-        break;
-    case s_ShuttleRect::StateMax:
-        ++info.maxCount, info.fixed += max;
-        break;
-    default:
-        info.fixed += min, info.sumFactor += node->Factor();
-        break;
-    }
-}
-
 // Others' free space and the moved nodes' free space both positive: the scale that keeps their factors
 // comparable with the factors of the parent they land in; 1 otherwise.
 float SpliceScale(const s_ShuttleRect::t_i_ChildInfo& others, const s_ShuttleRect::t_i_ChildInfo& moved) {
@@ -267,8 +246,7 @@ void s_ShuttleRect::SpliceInto(s_ShuttleRect* remaining) {
         remaining->i_vertical = i_vertical;
         remaining->i_parent = parent;
         t_i_ChildInfo alone;
-        const t_i_Limits limits = remaining->AxisLimits();
-        AddInfo(alone, remaining, limits.min, limits.max);
+        remaining->AddTo(alone);
         const int othersFree = others.sumSize - others.fixed;
         const int ownFree = alone.sumSize - alone.fixed;
         if (othersFree > 0 && ownFree > 0 && others.sumFactor > 0 && alone.sumFactor > 0)

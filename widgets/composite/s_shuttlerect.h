@@ -122,6 +122,8 @@ private:
         int max;
     };
 
+    /// Adds this node's sizes along its parent's axis to a summary.
+    void AddTo(t_i_ChildInfo& info);
     s_ShuttleRect* NewChild();
     void FreeChilds();
     /// Takes `child` out of the array (not freed) and collapses this node when one child is left.

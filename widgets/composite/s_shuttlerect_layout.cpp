@@ -42,26 +42,28 @@ void s_ShuttleRect::GetChildInfo(t_i_ChildInfo& info) {
 void s_ShuttleRect::GetChildsInfo(int first, int count, t_i_ChildInfo& info) {
     info = t_i_ChildInfo();
     const int end = count < 0 ? Count() : std::min(Count(), first + count);
-    for (int i = std::max(first, 0); i < end; ++i) {
-        s_ShuttleRect* const child = i_children[i];
-        const t_i_Limits limits = child->AxisLimits();
-        ++info.count;
-        if (!child->i_visible) continue;
-        ++info.visibleCount;
-        info.sumMin += limits.min;
-        info.sumMax += limits.max;
-        info.sumSize += child->Extent();
-        switch (child->i_state) {
-        case StateMin:
-            ++info.minCount, info.fixed += limits.min;
-            break;
-        case StateMax:
-            ++info.maxCount, info.fixed += limits.max;
-            break;
-        default:
-            info.fixed += limits.min, info.sumFactor += child->i_factor;
-            break;
-        }
+    for (int i = std::max(first, 0); i < end; ++i)
+        i_children[i]->AddTo(info);
+}
+
+void s_ShuttleRect::AddTo(t_i_ChildInfo& info) {
+    const t_i_Limits limits = AxisLimits();
+    ++info.count;
+    if (!i_visible) return;
+    ++info.visibleCount;
+    info.sumMin += limits.min;
+    info.sumMax += limits.max;
+    info.sumSize += Extent();
+    switch (i_state) {
+    case StateMin:
+        ++info.minCount, info.fixed += limits.min;
+        break;
+    case StateMax:
+        ++info.maxCount, info.fixed += limits.max;
+        break;
+    default:
+        info.fixed += limits.min, info.sumFactor += i_factor;
+        break;
     }
 }
 
