@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,8 +21,10 @@
 
 std::string FormPath(const std::string& name) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "vorn_form_" + std::to_string(getpid()) + "_" + (info ? info->name() : "x") +
-           "_" + name;
+    // Parameterised tests have a slash in their names.
+    std::string test = info ? info->name() : "x";
+    std::replace(test.begin(), test.end(), '/', '_');
+    return ::testing::TempDir() + "vorn_form_" + std::to_string(getpid()) + "_" + test + "_" + name;
 }
 
 t_Bytes ReadBytes(const std::string& path) {
@@ -100,8 +103,11 @@ void t_AcceptAll::Attach(s_ObjectStream* stream) {
 void DeleteForm(QObject* object) {
     if (!object) return;
     // Outermost windows first; each frees its own window children.
+    std::vector<QPointer<VornWindow>> windows;
     for (VornWindow* window : object->findChildren<VornWindow*>())
-        if (window->Parent() == nullptr) window->Free();
+        windows.emplace_back(window);
+    for (QPointer<VornWindow>& window : windows)
+        if (window && window->Parent() == nullptr) window->Free();
     if (auto* window = qobject_cast<VornWindow*>(object))
         window->Free();
     else
