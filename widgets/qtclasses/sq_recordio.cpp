@@ -3,6 +3,9 @@
 #include <Ondrel/s_objectstream.h>
 #include <VornType/vorntypes_string.h>
 
+#include <QObject>
+#include <QVariant>
+
 #include <string>
 
 long SQ_Record::WriteInt(s_ObjectStream* stream, int value) {
@@ -71,6 +74,10 @@ long SQ_Record::ReadColor(s_ObjectStream* stream, QColor& color) {
     const long bytes = stream->ReadDWord(&word, 1);
     color = QColor::fromRgb(word | 0xFF000000u);
     return bytes;
+}
+
+void SQ_Record::StoreProperty(QObject* object, const char* name, int value, int fallback) {
+    if (value != fallback || object->property(name).isValid()) object->setProperty(name, value);
 }
 
 long SQ_Record::ReadCount(s_ObjectStream* stream, int& count, long entryBytes, t_SMetaType* type, void* object) {

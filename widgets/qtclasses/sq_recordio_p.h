@@ -32,6 +32,10 @@ long ReadLatin1(s_ObjectStream* stream, QString& text);
 long WriteColor(s_ObjectStream* stream, const QColor& color);
 long ReadColor(s_ObjectStream* stream, QColor& color);
 
+/// Keeps an older-only value as a dynamic property: only when it differs from `fallback` or a
+/// property is already there, so untouched objects carry none.
+void StoreProperty(QObject* object, const char* name, int value, int fallback = 0);
+
 /// Reads a count of entries that take at least `entryBytes` each. A negative count, or one that what
 /// remains of the file cannot hold, throws e_ObjectStream 1296 naming `type` and `object` before the
 /// caller allocates or creates anything.

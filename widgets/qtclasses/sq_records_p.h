@@ -3,10 +3,15 @@
 // Load return the bytes of the record data they handled, Link the number of references restored.
 #pragma once
 
-#include <Ondrel/ondrel_forward.h>
+#include <Ondrel/s_objectstream.h>
 
-class QObject;
+#include <QObject>
+
+#include <memory>
+
+class QPixmap;
 class QWidget;
+class SQ_IconSet;
 
 // Objects and widgets.
 long SQ_QObjectManager(void* object, s_ObjectStream* stream, int operation, void* param);
@@ -14,3 +19,37 @@ long SQ_QWidgetManager(void* object, s_ObjectStream* stream, int operation, void
 /// Layouts keep no data of their own: every operation answers 0.
 long SQ_LayoutManager(void* object, s_ObjectStream* stream, int operation, void* param);
 
+
+// Value classes.
+long SQ_BrushManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ImageManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_PixmapManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_IconSetManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+/// A pixmap as a record of QPixmap: a null pixmap gives a record without data.
+long SQ_WritePixmap(s_ObjectStream* stream, const QPixmap& pixmap);
+/// Reads a record of QPixmap; `pixmap` stays empty when the record held none.
+long SQ_ReadPixmap(s_ObjectStream* stream, std::unique_ptr<QPixmap>& pixmap);
+/// An icon set as a record of QIconSet; null gives a record without data.
+long SQ_WriteIconSet(s_ObjectStream* stream, const SQ_IconSet* iconSet);
+long SQ_ReadIconSet(s_ObjectStream* stream, std::unique_ptr<SQ_IconSet>& iconSet);
+
+/// The usual shape of a class's manager: the inherited record first, then, for Save and Load, the
+/// class's own part. A part is handled only when the object is a T (a record read into an object of
+/// another class then has a size the stream refuses).
+template <class T, class Save, class Load>
+long SQ_DerivedRecord(t_SMetaType* type, void* object, s_ObjectStream* stream, int operation, void* param, Save save,
+                      Load load) {
+    const long inherited = s_ObjectStream::CallInheritedManager(type, object, stream, operation, param);
+    if (!object || (operation != Ondrel_smSave && operation != Ondrel_smLoad)) return inherited;
+    T* const target = qobject_cast<T*>(static_cast<QObject*>(object));
+    if (!target) return inherited;
+    return inherited + (operation == Ondrel_smSave ? save(target, stream) : load(target, stream));
+}
+
+// Buttons.
+long SQ_ButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_CheckBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_PushButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_RadioButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ToolButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);

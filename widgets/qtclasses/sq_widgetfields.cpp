@@ -29,12 +29,6 @@ int Property(const QWidget* widget, const char* name, int fallback) {
     return value.isValid() ? value.toInt() : fallback;
 }
 
-// A stored Qt 2-only value: kept as a property only when it is not the default, so untouched widgets
-// carry none.
-void StoreProperty(QWidget* widget, const char* name, int value, int fallback) {
-    if (value != fallback || widget->property(name).isValid()) widget->setProperty(name, value);
-}
-
 int ClampSize(int value) {
     return std::clamp(value, 0, qt2MaxSize);
 }
@@ -125,14 +119,14 @@ void t_WidgetFields::ApplyGeometry(QWidget* widget) const {
 }
 
 void t_WidgetFields::ApplyBehaviour(QWidget* widget) const {
-    StoreProperty(widget, "sq2_fontPropagation", words[wFontPropagation], 0);
-    StoreProperty(widget, "sq2_palettePropagation", words[wPalettePropagation], 0);
-    StoreProperty(widget, "sq2_wflags", words[wFlags], SQ_WindowFlagsToQt2(widget->windowFlags()));
+    SQ_Record::StoreProperty(widget, "sq2_fontPropagation", words[wFontPropagation], 0);
+    SQ_Record::StoreProperty(widget, "sq2_palettePropagation", words[wPalettePropagation], 0);
+    SQ_Record::StoreProperty(widget, "sq2_wflags", words[wFlags], SQ_WindowFlagsToQt2(widget->windowFlags()));
     ApplyBackground(widget);
     ApplyCursor(widget);
     widget->setAcceptDrops(words[wAcceptDrops] != 0);
     widget->setMouseTracking(State() & StateMouseTracking);
-    StoreProperty(widget, "sq2_autoMask", State() & StateAutoMask ? 1 : 0, 0);
+    SQ_Record::StoreProperty(widget, "sq2_autoMask", State() & StateAutoMask ? 1 : 0, 0);
     widget->setEnabled(!(State() & StateDisabled));
     // Fields 32 and 33 (active window, focus) are history: loading moves neither activation nor focus.
     widget->setFocusPolicy(SQ_FocusPolicyFromQt2(words[wFocusPolicy]));
@@ -150,7 +144,7 @@ void t_WidgetFields::ApplyBackground(QWidget* widget) const {
     }
     const int mode = words[wBackgroundMode];
     const bool opaque = widget->testAttribute(Qt::WA_NoSystemBackground);
-    StoreProperty(widget, "sq2_backgroundMode", mode, opaque ? noBackgroundMode : paletteBackgroundMode);
+    SQ_Record::StoreProperty(widget, "sq2_backgroundMode", mode, opaque ? noBackgroundMode : paletteBackgroundMode);
     if (mode == noBackgroundMode) {
         widget->setAttribute(Qt::WA_OpaquePaintEvent);
         widget->setAttribute(Qt::WA_NoSystemBackground);

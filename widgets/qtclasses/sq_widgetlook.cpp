@@ -53,10 +53,6 @@ int Property(const QWidget* widget, const char* name) {
     return widget->property(name).toInt();
 }
 
-void StoreProperty(QWidget* widget, const char* name, int value) {
-    if (value != 0 || widget->property(name).isValid()) widget->setProperty(name, value);
-}
-
 } // namespace
 
 QPalette::ColorGroup t_WidgetLook::GroupAt(int index) {
@@ -159,6 +155,6 @@ void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
     font.setStrikeOut(f[fStrikeOut] != 0);
     font.setFixedPitch(f[fFixedPitch] != 0);
     widget->setFont(font);
-    StoreProperty(widget, "sq2_charSet", f[fCharSet]);
-    StoreProperty(widget, "sq2_rawMode", f[fRawMode]);
+    SQ_Record::StoreProperty(widget, "sq2_charSet", f[fCharSet]);
+    SQ_Record::StoreProperty(widget, "sq2_rawMode", f[fRawMode]);
 }
