@@ -3,8 +3,16 @@
 #include "persistence_support.h"
 
 #include <VornType/sq_button.h>
+#include <VornType/sq_buttongroup.h>
+#include <VornType/sq_groupbox.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -84,12 +92,89 @@ void DescribeButton(std::ostream& out, const QAbstractButton* button) {
             << " icon=" << IconHash(tool->icon());
 }
 
+void AddFrames(QWidget* top) {
+    auto* const box = Named(new QWidget(top), "frames");
+    box->setGeometry(10, 260, 380, 200);
+    auto* const frame = Named(new QFrame(box), "styled");
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(2);
+    frame->setGeometry(0, 0, 30, 30);
+    auto* const label = Named(new QLabel(QStringLiteral("&Label"), box), "label");
+    label->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    label->setBuddy(top->findChild<QWidget*>(QStringLiteral("push")));
+    label->setGeometry(35, 0, 60, 20);
+    auto* const picture = Named(new QLabel(box), "picture");
+    picture->setPixmap(Picture(Qt::green, 20));
+    picture->setGeometry(100, 0, 24, 24);
+    auto* const progress = Named(new QProgressBar(box), "progress");
+    progress->setRange(0, 250);
+    progress->setValue(120);
+    progress->setGeometry(0, 35, 120, 20);
+    auto* const spin = Named(new QSpinBox(box), "spin");
+    spin->setRange(-10, 500);
+    spin->setValue(300);
+    spin->setPrefix(QStringLiteral("$"));
+    spin->setWrapping(true);
+    spin->setGeometry(130, 35, 80, 20);
+    auto* const splitter = Named(new QSplitter(Qt::Vertical, box), "splitter");
+    Named(new QWidget(splitter), "upper");
+    Named(new QWidget(splitter), "lower");
+    splitter->setGeometry(220, 0, 60, 80);
+    auto* const stack = Named(new QStackedWidget(box), "stack");
+    for (const char* name : {"page0", "page1", "page2"})
+        stack->addWidget(Named(new QWidget, name));
+    stack->setCurrentIndex(1);
+    stack->setGeometry(0, 60, 100, 60);
+    auto* const group = Named(new SQ_HGroupBox(box), "hgroup");
+    group->setTitle(QStringLiteral("H group"));
+    for (const char* name : {"first", "second", "third"})
+        Named(new QLabel(QString::fromLatin1(name), group), name);
+    group->setGeometry(110, 60, 200, 60);
+    auto* const buttons = Named(new SQ_VButtonGroup(box), "vbuttons");
+    buttons->setExclusive(true);
+    for (const char* name : {"one", "two"})
+        Named(new QRadioButton(QString::fromLatin1(name), buttons), name);
+    buttons->setGeometry(290, 0, 80, 80);
+    buttons->buttonAt(1)->setChecked(true);
+}
+
+std::string NameOf(const QObject* object) {
+    return object ? object->objectName().toStdString() : "-";
+}
+
+void DescribeFrame(std::ostream& out, const QWidget* widget) {
+    if (auto* frame = qobject_cast<const QFrame*>(widget))
+        out << " frameStyle=" << frame->frameStyle() << " lineWidth=" << frame->lineWidth();
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        out << " label=" << label->text().toStdString() << " align=" << label->alignment()
+            << " buddy=" << NameOf(label->buddy()) << " labelPixmap=" << ImageHash(label->pixmap().toImage());
+    if (auto* bar = qobject_cast<const QProgressBar*>(widget)) out << " progress=" << bar->value() << "/" << bar->maximum();
+    if (auto* spin = qobject_cast<const QSpinBox*>(widget))
+        out << " spin=" << spin->value() << " in " << spin->minimum() << ".." << spin->maximum()
+            << " prefix=" << spin->prefix().toStdString() << " wrap=" << spin->wrapping();
+    if (auto* splitter = qobject_cast<const QSplitter*>(widget)) out << " orientation=" << splitter->orientation();
+    if (auto* stack = qobject_cast<const QStackedWidget*>(widget)) {
+        out << " pages=";
+        for (int i = 0; i < stack->count(); ++i)
+            out << NameOf(stack->widget(i)) << ",";
+        out << " current=" << stack->currentIndex();
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) out << " title=" << group->title().toStdString();
+    if (auto* buttons = qobject_cast<const SQ_ButtonGroup*>(widget)) {
+        out << " exclusive=" << buttons->isExclusive() << " members=";
+        for (int i = 0; i < buttons->count(); ++i)
+            out << NameOf(buttons->buttonAt(i)) << ",";
+    }
+}
+
 } // namespace
 
 void AddClassParts(QWidget* top) {
     AddButtons(top);
+    AddFrames(top);
 }
 
 void DescribeClassData(std::ostream& out, const QWidget* widget) {
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) DescribeButton(out, button);
+    DescribeFrame(out, widget);
 }

@@ -1,6 +1,7 @@
 // The multi-class form of the round-trip tests and the text that describes a widget tree.
 #include "persistence_support.h"
 
+#include <VornType/sq_childslist.h>
 #include <VornType/sq_classtest.h>
 #include <VornType/vornwindow.h>
 
@@ -78,7 +79,7 @@ void DescribeWidget(std::ostringstream& out, const QWidget* widget, int depth);
 
 void DescribeChildren(std::ostringstream& out, const QObject* object, int depth) {
     for (const QObject* child : object->children()) {
-        if (child->property("sq_internal").toBool()) continue;
+        if (SQ_IsInternalChild(child)) continue;
         if (child->isWidgetType())
             DescribeWidget(out, static_cast<const QWidget*>(child), depth + 1);
         else if (!child->inherits("QLayout"))

@@ -44,7 +44,7 @@ protected:
 TEST_F(FormRoundTrip, LoadedFormDescribesLikeTheOriginalAndSavesTheSameBytes) {
     const t_Owned copy = Load();
     ASSERT_NE(AsWidget(copy), nullptr);
-    EXPECT_EQ(Describe(AsWidget(copy)), Describe(AsWidget(original)));
+    EXPECT_EQ(FirstDifferentLine(Describe(AsWidget(copy)), Describe(AsWidget(original))), "");
     const t_Bytes again = SaveForm(copy.get(), FormPath("again"), nullptr, &params);
     EXPECT_EQ(FirstDifference(FileBody(again), FileBody(first)), -1) << "a second save gives the same bytes";
 }
@@ -52,7 +52,7 @@ TEST_F(FormRoundTrip, LoadedFormDescribesLikeTheOriginalAndSavesTheSameBytes) {
 TEST_F(FormRoundTrip, LoadingIntoAFreshWidgetFillsIt) {
     const t_Owned fresh(new QWidget);
     Load(fresh.get());
-    EXPECT_EQ(Describe(AsWidget(fresh)), Describe(AsWidget(original)));
+    EXPECT_EQ(FirstDifferentLine(Describe(AsWidget(fresh)), Describe(AsWidget(original))), "");
 }
 
 TEST_F(FormRoundTrip, LibraryWindowsComeBackInsideTheirQtParentsAndWindowTree) {

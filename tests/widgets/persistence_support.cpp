@@ -114,6 +114,18 @@ void DeleteForm(QObject* object) {
         delete object;
 }
 
+std::string FirstDifferentLine(const std::string& a, const std::string& b) {
+    std::istringstream left(a), right(b);
+    std::string l, r;
+    for (int line = 1;; ++line) {
+        const bool moreLeft = bool(std::getline(left, l));
+        const bool moreRight = bool(std::getline(right, r));
+        if (!moreLeft && !moreRight) return {};
+        if (!moreLeft || !moreRight || l != r)
+            return "line " + std::to_string(line) + ":\n  " + (moreLeft ? l : "<end>") + "\n  " + (moreRight ? r : "<end>");
+    }
+}
+
 int LiveWidgets() {
     return int(QApplication::allWidgets().size());
 }

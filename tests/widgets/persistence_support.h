@@ -69,5 +69,8 @@ struct t_DeleteForm {
 };
 using t_Owned = std::unique_ptr<QObject, t_DeleteForm>;
 
+/// Empty when both descriptions agree; otherwise the first pair of lines that differ.
+std::string FirstDifferentLine(const std::string& a, const std::string& b);
+
 /// Every widget alive in the application.
 int LiveWidgets();

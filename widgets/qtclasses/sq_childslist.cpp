@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Qt's own class names of helpers it creates inside its widgets.
@@ -29,7 +31,7 @@ bool IsQtHelperClass(const QObject* child) {
 
 // The layouts of these classes are made and managed by Qt.
 bool HasInternalLayout(const QObject* owner) {
-    return SQ_Inherits(owner, SMetaType_QMainWindow()) || SQ_Inherits(owner, SMetaType_QStatusBar()) ||
+    return owner->inherits("QStackedWidget") || SQ_Inherits(owner, SMetaType_QMainWindow()) || SQ_Inherits(owner, SMetaType_QStatusBar()) ||
            SQ_Inherits(owner, SMetaType_QMessageBox()) || SQ_Inherits(owner, SMetaType_QWizard()) ||
            SQ_Inherits(owner, SMetaType_QFileDialog());
 }
@@ -51,8 +53,12 @@ t_QChildsList::t_QChildsList(QObject* owner, bool save) : i_owner(owner) {
     if (!owner) return;
     const QObjectList& children = owner->children();
     i_entries.reserve(std::size_t(children.size()));
-    for (QObject* child : children)
-        i_entries.push_back({child, GetTypeByQObject(child), save && !SQ_IsInternalChild(child)});
+    // Internal children come last: where Qt puts its own helpers among the children differs from one
+    // build of a widget to the next, and a list must not change with it.
+    for (const bool internal : {false, true})
+        for (QObject* child : children)
+            if (SQ_IsInternalChild(child) == internal)
+                i_entries.push_back({child, GetTypeByQObject(child), save && !internal});
 }
 
 t_QChildsList::~t_QChildsList() = default;
@@ -92,6 +98,20 @@ int t_QChildsList::FindObject(QObject* object) const {
     for (std::size_t i = 0; i < i_entries.size(); ++i)
         if (i_entries[i].object == object) return int(i);
     return -1;
+}
+
+void t_QChildsList::Reorder(const std::vector<QObject*>& order) {
+    std::vector<std::size_t> places;
+    std::vector<t_Entry> moved;
+    for (QObject* object : order) {
+        const int index = FindObject(object);
+        if (index < 0) continue;
+        places.push_back(std::size_t(index));
+        moved.push_back(i_entries[std::size_t(index)]);
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        i_entries[places[i]] = moved[i];
 }
 
 long t_QChildsList::WriteChilds(s_ObjectStream* stream, void* param) {

@@ -22,7 +22,8 @@ public:
         bool save;
     };
 
-    /// One entry per child of `owner` in its child order, flagged `save`; none for null.
+    /// One entry per child of `owner` in its child order (internal children after the others),
+    /// flagged `save`; none for null.
     t_QChildsList(QObject* owner, bool save);
     ~t_QChildsList();
     t_QChildsList(const t_QChildsList&) = delete;
@@ -38,6 +39,10 @@ public:
     void SetSavedByObject(void* object, bool save);
     /// -1 when no entry holds `object`.
     int FindObject(QObject* object) const;
+
+    /// Puts the entries holding objects of `order` into that order, in the places those entries take;
+    /// the other entries stay where they are.
+    void Reorder(const std::vector<QObject*>& order);
 
     /// Writes the count, then per entry its flag and, when flagged, the child's record.
     long WriteChilds(s_ObjectStream* stream, void* param);

@@ -53,3 +53,19 @@ long SQ_CheckBoxManager(void* object, s_ObjectStream* stream, int operation, voi
 long SQ_PushButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_RadioButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_ToolButtonManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+// Frames and the classes that the older toolkit derived from its frame.
+long SQ_FrameManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_LabelManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ProgressBarManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_SpinBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_SplitterManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_WidgetStackManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_HBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_GroupBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ButtonGroupManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+/// Calls the inherited manager with a QWidget parameter record (values in field order) chained in
+/// front of `param`, so that record wins over any further down.
+long SQ_InheritedWithWidgetParams(t_SMetaType* type, void* object, s_ObjectStream* stream, int operation, void* param,
+                                  bool noLayout, bool noChildWidgets, bool noOtherChildren, bool reparent);

@@ -60,8 +60,19 @@ long WriteLayout(s_ObjectStream* stream, QLayout* layout) {
     return bytes;
 }
 
+// The widgets a layout manages, in its order (the pages of a stack, the cells of a box).
+std::vector<QObject*> LayoutOrder(const QLayout* layout) {
+    std::vector<QObject*> order;
+    for (int i = 0; layout && i < layout->count(); ++i)
+        if (QWidget* const managed = layout->itemAt(i)->widget()) order.push_back(managed);
+    return order;
+}
+
+// Widgets that a layout manages are written in the layout's order, which Qt's child order need not
+// follow (a stack raises its current page); a reader rebuilds the layout from that order.
 long WriteChildren(s_ObjectStream* stream, QWidget* widget, const t_QWidgetParams& params) {
     t_QChildsList children(widget, !params.NoOtherChildren);
+    children.Reorder(LayoutOrder(widget->layout()));
     children.SetSavedByObject(widget->layout(), false);
     children.SetSavedByType(SMetaType_QWidget(), true, !params.NoChildWidgets, 0, -1);
     return children.WriteChilds(stream, nullptr);
