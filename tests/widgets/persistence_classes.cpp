@@ -7,6 +7,12 @@
 #include <VornType/sq_groupbox.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStatusBar>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,6 +54,10 @@ std::size_t IconHash(const QIcon& icon) {
     for (const QSize& size : icon.availableSizes())
         hash = hash * 7 + ImageHash(icon.pixmap(size).toImage());
     return hash;
+}
+
+std::string NameOf(const QObject* object) {
+    return object ? object->objectName().toStdString() : "-";
 }
 
 void AddButtons(QWidget* top) {
@@ -138,8 +148,54 @@ void AddFrames(QWidget* top) {
     buttons->buttonAt(1)->setChecked(true);
 }
 
-std::string NameOf(const QObject* object) {
-    return object ? object->objectName().toStdString() : "-";
+void AddInputs(QWidget* top) {
+    auto* const box = Named(new QWidget(top), "inputs");
+    box->setGeometry(10, 470, 380, 200);
+    auto* const edit = Named(new QLineEdit(QStringLiteral("typed \u00fc"), box), "edit");
+    edit->setMaxLength(40);
+    edit->setEchoMode(QLineEdit::Password);
+    edit->setModified(true);
+    edit->setGeometry(0, 0, 100, 20);
+    auto* const combo = Named(new QComboBox(box), "combo");
+    combo->addItem(QStringLiteral("text only"));
+    combo->addItem(QIcon(Picture(Qt::yellow, 16)), QStringLiteral("text and picture"));
+    combo->addItem(QIcon(Picture(Qt::cyan, 16)), QString());
+    combo->setCurrentIndex(1);
+    combo->setGeometry(110, 0, 100, 20);
+    auto* const editable = Named(new QComboBox(box), "editable");
+    editable->setEditable(true);
+    editable->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    editable->setGeometry(220, 0, 100, 20);
+    auto* const bar = Named(new QScrollBar(Qt::Horizontal, box), "bar");
+    bar->setRange(0, 1000);
+    bar->setValue(700);
+    bar->setPageStep(50);
+    bar->setGeometry(0, 30, 100, 16);
+    auto* const slider = Named(new QSlider(Qt::Vertical, box), "slider");
+    slider->setRange(100, 300);
+    slider->setValue(250);
+    slider->setGeometry(110, 30, 20, 100);
+    auto* const main = Named(new QMainWindow(box), "main");
+    main->setStatusBar(Named(new QStatusBar, "status"));
+    main->setCentralWidget(Named(new QWidget, "central"));
+    main->setGeometry(140, 30, 200, 150);
+}
+
+
+void DescribeInput(std::ostream& out, const QWidget* widget) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget))
+        out << " edit=" << edit->text().toStdString() << " max=" << edit->maxLength() << " echo=" << edit->echoMode()
+            << " modified=" << edit->isModified();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        out << " editable=" << combo->isEditable() << " current=" << combo->currentIndex() << " items=";
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i).toStdString() << "/" << IconHash(combo->itemIcon(i)) << ",";
+    }
+    if (auto* slider = qobject_cast<const QAbstractSlider*>(widget))
+        out << " slider=" << slider->value() << " in " << slider->minimum() << ".." << slider->maximum()
+            << " page=" << slider->pageStep() << " orientation=" << slider->orientation();
+    if (auto* main = qobject_cast<const QMainWindow*>(widget))
+        out << " central=" << NameOf(main->centralWidget()) << " status=" << NameOf(main->findChild<QStatusBar*>());
 }
 
 void DescribeFrame(std::ostream& out, const QWidget* widget) {
@@ -172,9 +228,11 @@ void DescribeFrame(std::ostream& out, const QWidget* widget) {
 void AddClassParts(QWidget* top) {
     AddButtons(top);
     AddFrames(top);
+    AddInputs(top);
 }
 
 void DescribeClassData(std::ostream& out, const QWidget* widget) {
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) DescribeButton(out, button);
     DescribeFrame(out, widget);
+    DescribeInput(out, widget);
 }

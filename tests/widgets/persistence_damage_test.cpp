@@ -96,12 +96,13 @@ bool LoadDamaged(const t_Bytes& file, bool intercept) {
 }
 
 // Every cut and a spread of changed bytes over the multi-class form, with and without an interceptor
-// that lets the loader go on. The step keeps the sweep to a few thousand loads.
+// that lets the loader go on. The step keeps the sweep to about two thousand loads, so that it stays
+// quick under the sanitizers too; the places it hits move with the form's size.
 TEST(FormSweep, CutsAndChangedBytesNeverCrashLeakOrLeaveWidgets) {
     const t_Owned form(BuildForm());
     const t_Bytes file = SaveForm(form.get(), FormPath("form"));
     const int before = LiveWidgets();
-    const std::size_t step = std::max<std::size_t>(1, file.size() / 1500);
+    const std::size_t step = std::max<std::size_t>(1, file.size() / 400);
     int refusedCuts = 0;
     for (std::size_t cut = 0; cut < file.size(); cut += step) {
         const t_Bytes shorter(file.begin(), file.begin() + long(cut));

@@ -45,6 +45,10 @@ bool SQ_IsInternalChild(const QObject* child) {
     if (IsQtHelperClass(child)) return true;
     const QObject* const owner = child->parent();
     if (child->inherits("QLayout") && owner && HasInternalLayout(owner)) return true;
+    // A combo box's editor, its completer and its list are its own.
+    if (owner && owner->inherits("QComboBox") &&
+        (child->inherits("QLineEdit") || child->inherits("QCompleter") || child->inherits("QAbstractItemModel")))
+        return true;
     // Models and selection models belong to the view that shows them.
     return child->inherits("QAbstractItemModel") && owner && owner->inherits("QAbstractItemView");
 }
@@ -53,12 +57,10 @@ t_QChildsList::t_QChildsList(QObject* owner, bool save) : i_owner(owner) {
     if (!owner) return;
     const QObjectList& children = owner->children();
     i_entries.reserve(std::size_t(children.size()));
-    // Internal children come last: where Qt puts its own helpers among the children differs from one
-    // build of a widget to the next, and a list must not change with it.
-    for (const bool internal : {false, true})
-        for (QObject* child : children)
-            if (SQ_IsInternalChild(child) == internal)
-                i_entries.push_back({child, GetTypeByQObject(child), save && !internal});
+    // Internal children are left out: how many helpers Qt keeps, and where among the children,
+    // differs from one build of a widget to the next, and a saved list must not change with it.
+    for (QObject* child : children)
+        if (!SQ_IsInternalChild(child)) i_entries.push_back({child, GetTypeByQObject(child), save});
 }
 
 t_QChildsList::~t_QChildsList() = default;

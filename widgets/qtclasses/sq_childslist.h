@@ -13,7 +13,7 @@ class QObject;
 /// layouts of main windows and message boxes, ...): they are never saved, and never deleted by a loader.
 VORNTYPE_EXPORT bool SQ_IsInternalChild(const QObject* child);
 
-/// Lives for one save or load. Internal children are listed but never flagged.
+/// Lives for one save or load.
 class VORNTYPE_EXPORT t_QChildsList {
 public:
     struct t_Entry {
@@ -22,8 +22,8 @@ public:
         bool save;
     };
 
-    /// One entry per child of `owner` in its child order (internal children after the others),
-    /// flagged `save`; none for null.
+    /// One entry per child of `owner` in its child order, flagged `save`; none for null. Qt's internal
+    /// children are not listed.
     t_QChildsList(QObject* owner, bool save);
     ~t_QChildsList();
     t_QChildsList(const t_QChildsList&) = delete;

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <initializer_list>
 #include <memory>
 
 class QPixmap;
@@ -69,3 +70,16 @@ long SQ_ButtonGroupManager(void* object, s_ObjectStream* stream, int operation, 
 /// front of `param`, so that record wins over any further down.
 long SQ_InheritedWithWidgetParams(t_SMetaType* type, void* object, s_ObjectStream* stream, int operation, void* param,
                                   bool noLayout, bool noChildWidgets, bool noOtherChildren, bool reparent);
+
+// Widgets the older toolkit derived from its widget directly.
+long SQ_ComboBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_LineEditManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ScrollBarManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_SliderManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_MainWindowManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+/// A class's own children list: every child but Qt's internal ones and those in `kept` is saved.
+long SQ_WriteOwnChildren(s_ObjectStream* stream, QObject* owner, std::initializer_list<const QObject*> kept = {});
+/// Deletes the children such a list brings back (never internal ones nor those in `kept`), then reads
+/// the list: objects that are not widgets join `owner`, widgets have placed themselves.
+long SQ_ReadOwnChildren(s_ObjectStream* stream, QObject* owner, std::initializer_list<const QObject*> kept = {});

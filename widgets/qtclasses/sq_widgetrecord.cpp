@@ -17,6 +17,7 @@
 #include <VornType/sqtypes_widget.h>
 
 #include <QBoxLayout>
+#include <QStackedLayout>
 #include <QWidget>
 
 namespace {
@@ -60,19 +61,20 @@ long WriteLayout(s_ObjectStream* stream, QLayout* layout) {
     return bytes;
 }
 
-// The widgets a layout manages, in its order (the pages of a stack, the cells of a box).
-std::vector<QObject*> LayoutOrder(const QLayout* layout) {
+// The pages of a stack, in its order.
+std::vector<QObject*> PageOrder(const QWidget* widget) {
     std::vector<QObject*> order;
-    for (int i = 0; layout && i < layout->count(); ++i)
-        if (QWidget* const managed = layout->itemAt(i)->widget()) order.push_back(managed);
+    auto* const pages = qobject_cast<const QStackedLayout*>(widget->layout());
+    for (int i = 0; pages && i < pages->count(); ++i)
+        if (QWidget* const page = pages->widget(i)) order.push_back(page);
     return order;
 }
 
-// Widgets that a layout manages are written in the layout's order, which Qt's child order need not
-// follow (a stack raises its current page); a reader rebuilds the layout from that order.
+// A stack's pages are written in page order, which Qt's child order does not follow (a stack raises
+// its current page); a reader makes them pages again in that order.
 long WriteChildren(s_ObjectStream* stream, QWidget* widget, const t_QWidgetParams& params) {
     t_QChildsList children(widget, !params.NoOtherChildren);
-    children.Reorder(LayoutOrder(widget->layout()));
+    children.Reorder(PageOrder(widget));
     children.SetSavedByObject(widget->layout(), false);
     children.SetSavedByType(SMetaType_QWidget(), true, !params.NoChildWidgets, 0, -1);
     return children.WriteChilds(stream, nullptr);
@@ -158,7 +160,17 @@ long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
         auto* const childWidget = static_cast<QWidget*>(child);
         // A widget that did not place itself would belong to nobody.
         if (!childWidget->parent()) SQ_Reparent(childWidget, widget, 0, childWidget->pos(), false);
-        if (childWidget->parentWidget() == widget) childWidget->raise();
+        if (childWidget->parentWidget() != widget) continue;
+        if (!childWidget->isWindow()) {
+            childWidget->raise();
+            continue;
+        }
+        // Raising a window does not move it among the children; leaving and joining the parent does.
+        const bool shown = !childWidget->isHidden();
+        const Qt::WindowFlags flags = childWidget->windowFlags();
+        childWidget->setParent(nullptr, flags);
+        childWidget->setParent(widget, flags);
+        if (shown) childWidget->show();
     }
     return bytes;
 }
