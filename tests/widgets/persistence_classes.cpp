@@ -5,11 +5,14 @@
 #include <VornType/sq_button.h>
 #include <VornType/sq_buttongroup.h>
 #include <VornType/sq_groupbox.h>
+#include <VornType/sq_multilineedit.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QTabWidget>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -182,6 +185,25 @@ void AddInputs(QWidget* top) {
 }
 
 
+void AddContainers(QWidget* top) {
+    auto* const box = Named(new QWidget(top), "containers");
+    box->setGeometry(400, 10, 300, 400);
+    auto* const lines = Named(new SQ_MultiLineEdit(box), "lines");
+    lines->setPlainText(QStringLiteral("first line\nsecond \u00e9\n\nfourth"));
+    lines->setReadOnly(true);
+    lines->setGeometry(0, 0, 200, 80);
+    auto* const tabs = Named(new QTabWidget(box), "tabs");
+    tabs->addTab(Named(new QLabel(QStringLiteral("on page one")), "tabPage0"), QStringLiteral("One"));
+    tabs->addTab(Named(new QWidget, "tabPage1"), QIcon(Picture(Qt::magenta, 16)), QStringLiteral("Two"));
+    tabs->setTabEnabled(0, false);
+    tabs->setCurrentIndex(1);
+    tabs->setGeometry(0, 90, 200, 100);
+    auto* const message = Named(new QMessageBox(QMessageBox::Warning, QStringLiteral("Title"),
+                                                QStringLiteral("Careful"), QMessageBox::Ok, box),
+                                "message");
+    message->setWindowModality(Qt::NonModal);
+}
+
 void DescribeInput(std::ostream& out, const QWidget* widget) {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         out << " edit=" << edit->text().toStdString() << " max=" << edit->maxLength() << " echo=" << edit->echoMode()
@@ -194,6 +216,17 @@ void DescribeInput(std::ostream& out, const QWidget* widget) {
     if (auto* slider = qobject_cast<const QAbstractSlider*>(widget))
         out << " slider=" << slider->value() << " in " << slider->minimum() << ".." << slider->maximum()
             << " page=" << slider->pageStep() << " orientation=" << slider->orientation();
+    if (auto* lines = qobject_cast<const SQ_MultiLineEdit*>(widget))
+        out << " lines=" << lines->numLines() << ":" << lines->toPlainText().toStdString()
+            << " readOnly=" << lines->isReadOnly();
+    if (auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+        out << " current=" << tabs->currentIndex() << " tabs=";
+        for (int i = 0; i < tabs->count(); ++i)
+            out << tabs->tabText(i).toStdString() << "/" << tabs->isTabEnabled(i) << "/" << IconHash(tabs->tabIcon(i))
+                << "/" << NameOf(tabs->widget(i)) << ",";
+    }
+    if (auto* message = qobject_cast<const QMessageBox*>(widget))
+        out << " message=" << message->text().toStdString() << " icon=" << message->icon();
     if (auto* main = qobject_cast<const QMainWindow*>(widget))
         out << " central=" << NameOf(main->centralWidget()) << " status=" << NameOf(main->findChild<QStatusBar*>());
 }
@@ -229,6 +262,7 @@ void AddClassParts(QWidget* top) {
     AddButtons(top);
     AddFrames(top);
     AddInputs(top);
+    AddContainers(top);
 }
 
 void DescribeClassData(std::ostream& out, const QWidget* widget) {

@@ -5,6 +5,8 @@
 
 #include <Ondrel/s_objectstream.h>
 
+#include <VornType/sq_params.h>
+
 #include <QObject>
 
 #include <initializer_list>
@@ -83,3 +85,26 @@ long SQ_WriteOwnChildren(s_ObjectStream* stream, QObject* owner, std::initialize
 /// Deletes the children such a list brings back (never internal ones nor those in `kept`), then reads
 /// the list: objects that are not widgets join `owner`, widgets have placed themselves.
 long SQ_ReadOwnChildren(s_ObjectStream* stream, QObject* owner, std::initializer_list<const QObject*> kept = {});
+
+// Table views and the multi-line editor.
+long SQ_TableViewManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_MultiLineEditManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+// Dialogs and tabs.
+long SQ_FileDialogManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_MessageBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_TabBarManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_TabWidgetManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_TabDialogManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+/// SQ_DerivedRecord with the class's own QWidget parameter record (NoLayout, NoChildWidgets,
+/// NoOtherChildren, Reparent) chained in front of `param`; the saved visibility the loader reports
+/// reaches a record further down the chain too.
+template <class T, class Save, class Load>
+long SQ_DerivedRecordWith(t_SMetaType* type, void* object, s_ObjectStream* stream, int operation, void* param,
+                          const bool (&values)[4], Save save, Load load) {
+    t_QWidgetParams own = SQ_WidgetParams(param, values[0], values[1], values[2], values[3]);
+    const long result = SQ_DerivedRecord<T>(type, object, stream, operation, &own, save, load);
+    if (t_QWidgetParams* const outer = SQ_FindWidgetParams(param)) outer->Visible = own.Visible;
+    return result;
+}

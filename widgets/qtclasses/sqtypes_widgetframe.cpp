@@ -85,6 +85,8 @@ void SQTypes_WidgetFrame::i_Initialization() {
         s_ObjectStream::RegisterManager(SMetaType_QSplitter(), &SQ_SplitterManager);
         s_ObjectStream::RegisterManager(SMetaType_QWidgetStack(), &SQ_WidgetStackManager);
         s_ObjectStream::RegisterManager(SMetaType_QHBox(), &SQ_HBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTableView(), &SQ_TableViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QMultiLineEdit(), &SQ_MultiLineEditManager);
     });
 }
 
