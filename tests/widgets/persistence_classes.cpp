@@ -5,7 +5,9 @@
 #include <VornType/sq_button.h>
 #include <VornType/sq_buttongroup.h>
 #include <VornType/sq_groupbox.h>
+#include <VornType/sq_menubar.h>
 #include <VornType/sq_multilineedit.h>
+#include <VornType/sq_popupmenu.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -204,6 +206,44 @@ void AddContainers(QWidget* top) {
     message->setWindowModality(Qt::NonModal);
 }
 
+void AddMenus(QWidget* top) {
+    auto* const box = Named(new QWidget(top), "menus");
+    box->setGeometry(400, 420, 300, 100);
+    auto* const bar = Named(new SQ_MenuBar(box), "menubar");
+    bar->setGeometry(0, 0, 300, 24);
+    auto* const sub = Named(new SQ_PopupMenu(bar), "submenu");
+    sub->setItemChecked(sub->insertItem(QStringLiteral("Checked")), true);
+    sub->insertItem(QStringLiteral("Plain"));
+    bar->insertItem(QStringLiteral("&File"), sub);
+    const int both = bar->insertItem(QStringLiteral("Text and picture"));
+    bar->findAction(both)->setProperty("sq2_pixmap", Picture(Qt::darkRed, 16));
+    bar->findAction(both)->setIcon(QIcon(Picture(Qt::darkRed, 16)));
+    bar->findAction(both)->setProperty("sq2_iconIsPixmap", true);
+    const int pictureOnly = bar->insertItem(QString());
+    bar->findAction(pictureOnly)->setProperty("sq2_pixmap", Picture(Qt::darkBlue, 16));
+    bar->insertSeparator();
+    const int disabled = bar->insertItem(QStringLiteral("Disabled"));
+    bar->setItemEnabled(disabled, false);
+    bar->findAction(disabled)->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    auto* const popup = Named(new SQ_PopupMenu(box), "popup");
+    popup->insertItem(QStringLiteral("Alone"));
+}
+
+void DescribeMenu(std::ostream& out, const QWidget* widget) {
+    const auto* menu = dynamic_cast<const SQ_MenuData*>(widget);
+    if (!menu) return;
+    out << " items=";
+    for (int i = 0; i < menu->count(); ++i) {
+        const QAction* action = menu->findAction(menu->idAt(i));
+        out << "[" << action->text().toStdString() << " sep=" << action->isSeparator()
+            << " on=" << action->isEnabled() << " checked=" << action->isChecked()
+            << " key=" << action->shortcut().toString().toStdString()
+            << " pixmap=" << ImageHash(action->property("sq2_pixmap").value<QPixmap>().toImage())
+            << " sub=" << NameOf(action->menu()) << "]";
+    }
+    out << " childMenus=" << widget->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size();
+}
+
 void DescribeInput(std::ostream& out, const QWidget* widget) {
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         out << " edit=" << edit->text().toStdString() << " max=" << edit->maxLength() << " echo=" << edit->echoMode()
@@ -263,10 +303,12 @@ void AddClassParts(QWidget* top) {
     AddFrames(top);
     AddInputs(top);
     AddContainers(top);
+    AddMenus(top);
 }
 
 void DescribeClassData(std::ostream& out, const QWidget* widget) {
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) DescribeButton(out, button);
     DescribeFrame(out, widget);
     DescribeInput(out, widget);
+    DescribeMenu(out, widget);
 }

@@ -45,6 +45,8 @@ bool SQ_IsInternalChild(const QObject* child) {
     if (IsQtHelperClass(child)) return true;
     const QObject* const owner = child->parent();
     if (child->inherits("QLayout") && owner && HasInternalLayout(owner)) return true;
+    // A menu's actions are its items, which its record writes itself.
+    if (owner && (owner->inherits("QMenu") || owner->inherits("QMenuBar")) && !child->isWidgetType()) return true;
     // A combo box's editor, its completer and its list are its own.
     if (owner && owner->inherits("QComboBox") &&
         (child->inherits("QLineEdit") || child->inherits("QCompleter") || child->inherits("QAbstractItemModel")))

@@ -108,3 +108,7 @@ long SQ_DerivedRecordWith(t_SMetaType* type, void* object, s_ObjectStream* strea
     if (t_QWidgetParams* const outer = SQ_FindWidgetParams(param)) outer->Visible = own.Visible;
     return result;
 }
+
+// Menus.
+long SQ_MenuBarManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_PopupMenuManager(void* object, s_ObjectStream* stream, int operation, void* param);

@@ -86,6 +86,8 @@ void SQTypes_WidgetFrame::i_Initialization() {
         s_ObjectStream::RegisterManager(SMetaType_QWidgetStack(), &SQ_WidgetStackManager);
         s_ObjectStream::RegisterManager(SMetaType_QHBox(), &SQ_HBoxManager);
         s_ObjectStream::RegisterManager(SMetaType_QTableView(), &SQ_TableViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QMenuBar(), &SQ_MenuBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QPopupMenu(), &SQ_PopupMenuManager);
         s_ObjectStream::RegisterManager(SMetaType_QMultiLineEdit(), &SQ_MultiLineEditManager);
     });
 }
