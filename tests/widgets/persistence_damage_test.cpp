@@ -90,7 +90,9 @@ bool LoadDamaged(const t_Bytes& file, bool intercept) {
     WriteBytes(FormPath("swept"), file);
     t_AcceptAll accept;
     const t_Loaded loaded = LoadForm(FormPath("swept"), nullptr, nullptr, nullptr, intercept ? &accept : nullptr);
-    if (!intercept && loaded.code != 0) EXPECT_EQ(loaded.object, nullptr) << "a refused form leaves nothing";
+    if (!intercept && loaded.code != 0) {
+        EXPECT_EQ(loaded.object, nullptr) << "a refused form leaves nothing";
+    }
     DeleteForm(loaded.object);
     return loaded.code == 0;
 }

@@ -40,7 +40,7 @@ bool HasInternalLayout(const QObject* owner) {
 
 bool SQ_IsInternalChild(const QObject* child) {
     if (!child) return false;
-    if (child->property("sq_internal").toBool()) return true;
+    if (SQ_Record::Dynamic(child, "sq_internal").toBool()) return true;
     if (child->objectName().startsWith(QLatin1String("qt_"))) return true;
     if (IsQtHelperClass(child)) return true;
     const QObject* const owner = child->parent();

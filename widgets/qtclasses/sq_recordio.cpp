@@ -76,8 +76,13 @@ long SQ_Record::ReadColor(s_ObjectStream* stream, QColor& color) {
     return bytes;
 }
 
+QVariant SQ_Record::Dynamic(const QObject* object, const char* name) {
+    if (!object->dynamicPropertyNames().contains(name)) return {};
+    return object->property(name);
+}
+
 void SQ_Record::StoreProperty(QObject* object, const char* name, int value, int fallback) {
-    if (value != fallback || object->property(name).isValid()) object->setProperty(name, value);
+    if (value != fallback || SQ_Record::Dynamic(object, name).isValid()) object->setProperty(name, value);
 }
 
 long SQ_Record::ReadCount(s_ObjectStream* stream, int& count, long entryBytes, t_SMetaType* type, void* object) {

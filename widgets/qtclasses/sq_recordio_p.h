@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <initializer_list>
@@ -31,6 +32,10 @@ long ReadLatin1(s_ObjectStream* stream, QString& text);
 /// A colour as 0xFFRRGGBB.
 long WriteColor(s_ObjectStream* stream, const QColor& color);
 long ReadColor(s_ObjectStream* stream, QColor& color);
+
+/// A dynamic property of the object; invalid when it has none by that name. Much cheaper than
+/// QObject::property, which searches the class's own properties first.
+QVariant Dynamic(const QObject* object, const char* name);
 
 /// Keeps an older-only value as a dynamic property: only when it differs from `fallback` or a
 /// property is already there, so untouched objects carry none.

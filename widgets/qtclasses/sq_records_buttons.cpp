@@ -18,9 +18,9 @@ namespace {
 
 long SaveButton(QAbstractButton* button, s_ObjectStream* stream) {
     long bytes = SQ_Record::WriteText(stream, button->text());
-    bytes += SQ_WritePixmap(stream, button->property("sq2_pixmap").value<QPixmap>());
+    bytes += SQ_WritePixmap(stream, SQ_Record::Dynamic(button, "sq2_pixmap").value<QPixmap>());
     return bytes + SQ_Record::WriteInts(stream, {SQ_KeyToQt2(button->shortcut()),
-                                                 button->property("sq2_autoResize").toInt(),
+                                                 SQ_Record::Dynamic(button, "sq2_autoResize").toInt(),
                                                  button->autoRepeat() ? 1 : 0});
 }
 

@@ -37,7 +37,7 @@ namespace {
 constexpr int lastQt6Shape = QFrame::StyledPanel;
 
 int FrameStyle(const QWidget* widget) {
-    const QVariant kept = widget->property("sq2_frameStyle");
+    const QVariant kept = SQ_Record::Dynamic(widget, "sq2_frameStyle");
     if (kept.isValid()) return kept.toInt();
     auto* const frame = qobject_cast<const QFrame*>(widget);
     return frame ? frame->frameStyle() : 0;
@@ -53,13 +53,13 @@ long SaveFrame(QWidget* widget, s_ObjectStream* stream) {
     auto* const frame = qobject_cast<QFrame*>(widget);
     const QRect rect = FrameRect(widget);
     return SQ_Record::WriteInts(stream, {FrameStyle(widget), rect.x(), rect.y(), rect.width(), rect.height(),
-                                         frame ? frame->lineWidth() : 0, widget->property("sq2_margin").toInt(),
+                                         frame ? frame->lineWidth() : 0, SQ_Record::Dynamic(widget, "sq2_margin").toInt(),
                                          frame ? frame->midLineWidth() : 0});
 }
 
 void ApplyFrameStyle(QWidget* widget, QFrame* frame, int style) {
     const bool known = (style & QFrame::Shape_Mask) <= lastQt6Shape;
-    if (!known || widget->property("sq2_frameStyle").isValid()) widget->setProperty("sq2_frameStyle", style);
+    if (!known || SQ_Record::Dynamic(widget, "sq2_frameStyle").isValid()) widget->setProperty("sq2_frameStyle", style);
     if (frame) frame->setFrameStyle(known ? style : (QFrame::StyledPanel | (style & QFrame::Shadow_Mask)));
 }
 
@@ -80,7 +80,7 @@ long LoadFrame(QWidget* widget, s_ObjectStream* stream) {
 
 long SaveLabel(QLabel* label, s_ObjectStream* stream) {
     const int alignment = SQ_AlignmentToQt2(label->alignment()) | (label->wordWrap() ? SQ_Qt2WordBreak : 0);
-    long bytes = SQ_Record::WriteInts(stream, {alignment, label->indent(), label->property("sq2_autoResize").toInt(),
+    long bytes = SQ_Record::WriteInts(stream, {alignment, label->indent(), SQ_Record::Dynamic(label, "sq2_autoResize").toInt(),
                                                int(label->textFormat())});
     bytes += SQ_Record::WriteText(stream, label->text());
     bytes += SQ_WritePixmap(stream, label->pixmap());
@@ -125,7 +125,7 @@ long LinkLabel(QLabel* label, s_ObjectStream* stream) {
 
 long SaveProgressBar(QProgressBar* bar, s_ObjectStream* stream) {
     return SQ_Record::WriteInts(stream, {bar->maximum(), bar->value(), bar->alignment() & Qt::AlignHCenter ? 1 : 0,
-                                         bar->property("sq2_indicatorFollowsStyle").toInt()});
+                                         SQ_Record::Dynamic(bar, "sq2_indicatorFollowsStyle").toInt()});
 }
 
 long LoadProgressBar(QProgressBar* bar, s_ObjectStream* stream) {
@@ -142,8 +142,8 @@ constexpr int defaultPageStep = 10;
 
 long SaveSpinBox(QSpinBox* box, s_ObjectStream* stream) {
     long bytes = SQ_Record::WriteInts(stream, {box->value(), box->minimum(), box->maximum(), box->singleStep(),
-                                               box->property("sq2_pageStep").isValid()
-                                                   ? box->property("sq2_pageStep").toInt()
+                                               SQ_Record::Dynamic(box, "sq2_pageStep").isValid()
+                                                   ? SQ_Record::Dynamic(box, "sq2_pageStep").toInt()
                                                    : defaultPageStep});
     bytes += SQ_Record::WriteLatin1(stream, box->prefix());
     bytes += SQ_Record::WriteLatin1(stream, box->suffix());

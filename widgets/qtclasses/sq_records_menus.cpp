@@ -26,12 +26,12 @@ constexpr bool itemsOnly[4] = {false, true, true, true};
 constexpr long minItem = 12 + 8 + 3 * Ondrel_StreamRecordHeader;
 
 QPixmap ItemPixmap(const QAction* action) {
-    return action ? action->property("sq2_pixmap").value<QPixmap>() : QPixmap();
+    return action ? SQ_Record::Dynamic(action, "sq2_pixmap").value<QPixmap>() : QPixmap();
 }
 
 // The icon set of an item, unless its icon only shows the item's picture.
 const SQ_IconSet* ItemIconSet(const QAction* action, SQ_IconSet& holder) {
-    if (!action || action->icon().isNull() || action->property("sq2_iconIsPixmap").toBool()) return nullptr;
+    if (!action || action->icon().isNull() || SQ_Record::Dynamic(action, "sq2_iconIsPixmap").toBool()) return nullptr;
     holder = SQ_IconSet(action->icon());
     return &holder;
 }

@@ -116,7 +116,7 @@ long ReadTabs(s_ObjectStream* stream, QTabWidget* tabs, t_SMetaType* type, QObje
 
 long SaveTabWidget(QTabWidget* tabs, s_ObjectStream* stream) {
     long bytes = SQ_Record::WriteInts(stream, {tabs->tabPosition() == QTabWidget::South ? 1 : 0,
-                                               tabs->property("sq2_margin").toInt()});
+                                               SQ_Record::Dynamic(tabs, "sq2_margin").toInt()});
     bytes += SQ_WriteOwnChildren(stream, tabs);
     bytes += SQ_Record::WriteInts(stream, {ShapeToQt2(tabs->tabBar()->shape()), tabs->currentIndex()});
     return bytes + WriteTabs(stream, tabs);

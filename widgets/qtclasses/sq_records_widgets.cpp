@@ -169,7 +169,7 @@ long LoadScrollBar(QScrollBar* bar, s_ObjectStream* stream) {
 constexpr int bigPixmapSide = 32;
 
 long SaveMainWindow(QMainWindow* window, s_ObjectStream* stream) {
-    return SQ_Record::WriteInts(stream, {window->property("sq2_rightJustification").toInt(),
+    return SQ_Record::WriteInts(stream, {SQ_Record::Dynamic(window, "sq2_rightJustification").toInt(),
                                          window->iconSize().width() >= bigPixmapSide ? 1 : 0});
 }
 

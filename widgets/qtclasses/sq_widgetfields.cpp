@@ -25,7 +25,7 @@ enum : int {
 };
 
 int Property(const QWidget* widget, const char* name, int fallback) {
-    const QVariant value = widget->property(name);
+    const QVariant value = SQ_Record::Dynamic(widget, name);
     return value.isValid() ? value.toInt() : fallback;
 }
 

@@ -50,7 +50,7 @@ int PointSize(const QWidget* widget, const QFont& font) {
 }
 
 int Property(const QWidget* widget, const char* name) {
-    return widget->property(name).toInt();
+    return SQ_Record::Dynamic(widget, name).toInt();
 }
 
 } // namespace
