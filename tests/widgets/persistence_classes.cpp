@@ -7,7 +7,10 @@
 #include <VornType/sq_groupbox.h>
 #include <VornType/sq_menubar.h>
 #include <VornType/sq_multilineedit.h>
+#include <VornType/sq_listbox.h>
 #include <VornType/sq_popupmenu.h>
+#include <VornType/sq_scrollview.h>
+#include <VornType/sq_textview.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,6 +232,53 @@ void AddMenus(QWidget* top) {
     popup->insertItem(QStringLiteral("Alone"));
 }
 
+} // namespace
+
+void AddScrollViews(QWidget* top) {
+    auto* const box = Named(new QWidget(top), "scrollviews");
+    box->setGeometry(400, 530, 300, 200);
+    auto* const view = Named(new SQ_ScrollView(box), "scroller");
+    view->setGeometry(0, 0, 120, 100);
+    view->resizeContents(400, 300);
+    view->addChild(Named(new QLabel(QStringLiteral("far")), "farLabel"), 150, 120);
+    view->addChild(Named(new QPushButton(QStringLiteral("near")), "nearButton"), 5, 5);
+    view->setContentsPos(20, 30);
+    auto* const list = Named(new SQ_ListBox(box), "listbox");
+    list->insertItem(QStringLiteral("alpha"));
+    list->insertItem(Picture(Qt::gray, 12));
+    list->insertItem(QStringLiteral("gamma"));
+    list->setSelectionMode(SQ_ListBox::Multi);
+    list->setSelected(0, true);
+    list->setSelected(2, true);
+    list->setGeometry(130, 0, 100, 100);
+    auto* const text = Named(new SQ_TextView(box), "textview");
+    text->setText(QStringLiteral("<b>bold</b> words"));
+    text->setLinkUnderline(false);
+    text->setGeometry(0, 110, 200, 80);
+}
+
+namespace {
+
+void DescribeScroll(std::ostream& out, const QWidget* widget) {
+    if (auto* view = qobject_cast<const SQ_ScrollView*>(widget)) {
+        out << " contents=" << view->contentsWidth() << "x" << view->contentsHeight() << " at " << view->contentsX()
+            << "," << view->contentsY() << " viewportChildren=";
+        for (const QObject* child : view->viewport()->children())
+            if (child->isWidgetType())
+                out << NameOf(child) << "@" << view->childX(static_cast<QWidget*>(const_cast<QObject*>(child))) << ","
+                    << view->childY(static_cast<QWidget*>(const_cast<QObject*>(child))) << "/"
+                    << static_cast<const QWidget*>(child)->isHidden() << ";";
+    }
+    if (auto* list = qobject_cast<const SQ_ListBox*>(widget)) {
+        out << " mode=" << list->selectionMode() << " entries=";
+        for (int i = 0; i < list->count(); ++i)
+            out << list->text(i).toStdString() << "/" << ImageHash(list->pixmap(i).toImage()) << "/"
+                << list->isSelected(i) << ",";
+    }
+    if (auto* text = qobject_cast<const SQ_TextView*>(widget))
+        out << " text=" << text->text().toStdString() << " underline=" << text->linkUnderline();
+}
+
 void DescribeMenu(std::ostream& out, const QWidget* widget) {
     const auto* menu = dynamic_cast<const SQ_MenuData*>(widget);
     if (!menu) return;
@@ -311,4 +361,5 @@ void DescribeClassData(std::ostream& out, const QWidget* widget) {
     DescribeFrame(out, widget);
     DescribeInput(out, widget);
     DescribeMenu(out, widget);
+    DescribeScroll(out, widget);
 }

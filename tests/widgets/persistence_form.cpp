@@ -3,6 +3,7 @@
 
 #include <VornType/sq_childslist.h>
 #include <VornType/sq_classtest.h>
+#include <VornType/sq_styles.h>
 #include <VornType/vornwindow.h>
 
 #include <QApplication>
@@ -42,6 +43,9 @@ void AddPlainParts(QWidget* top) {
     fonted->setFont(font);
     fonted->setGeometry(220, 20, 40, 40);
     Named(new QTimer(top), "ticker");
+    auto* const styled = Named(new QWidget(top), "platinum");
+    styled->setStyle(SQ_SharedStyle(3));
+    styled->setGeometry(220, 70, 20, 20);
 }
 
 void AddWindows(QWidget* top) {
@@ -96,6 +100,7 @@ void DescribeWidget(std::ostringstream& out, const QWidget* widget, int depth) {
         << " font=" << widget->font().toString().toStdString()
         << " palette=" << PaletteHash(widget->palette());
     if (const QLayout* layout = widget->layout()) out << " layout=" << SQ_ClassName(layout);
+    if (const int style = SQ_StyleCode(widget)) out << " style=" << style;
     DescribeWindow(out, widget);
     DescribeClassData(out, widget);
     out << "\n";

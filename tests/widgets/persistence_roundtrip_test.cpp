@@ -83,6 +83,17 @@ TEST_F(FormRoundTrip, NothingTakesFocusOrActivationWhileLoading) {
     EXPECT_EQ(QApplication::activeWindow(), activeBefore);
 }
 
+TEST(ScrollViewRoundTrip, ViewportChildrenContentsAndItemsComeBack) {
+    const t_Owned original(new QWidget);
+    AddScrollViews(AsWidget(original));
+    AsWidget(original)->show();
+    SaveForm(original.get(), FormPath("views"));
+    const t_Loaded loaded = LoadForm(FormPath("views"));
+    ASSERT_EQ(loaded.code, 0);
+    const t_Owned copy(loaded.object);
+    EXPECT_EQ(FirstDifferentLine(Describe(AsWidget(copy)), Describe(AsWidget(original))), "");
+}
+
 TEST(ObjectRoundTrip, ObjectsThatAreNotWidgetsKeepTheirNamesAndChildren) {
     QTimer owner;
     owner.setObjectName(QStringLiteral("owner"));

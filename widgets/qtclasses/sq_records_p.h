@@ -112,3 +112,8 @@ long SQ_DerivedRecordWith(t_SMetaType* type, void* object, s_ObjectStream* strea
 // Menus.
 long SQ_MenuBarManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_PopupMenuManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+// Scroll views.
+long SQ_ScrollViewManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_ListBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_TextViewManager(void* object, s_ObjectStream* stream, int operation, void* param);

@@ -87,6 +87,9 @@ void SQTypes_WidgetFrame::i_Initialization() {
         s_ObjectStream::RegisterManager(SMetaType_QHBox(), &SQ_HBoxManager);
         s_ObjectStream::RegisterManager(SMetaType_QTableView(), &SQ_TableViewManager);
         s_ObjectStream::RegisterManager(SMetaType_QMenuBar(), &SQ_MenuBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QScrollView(), &SQ_ScrollViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QListBox(), &SQ_ListBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTextView(), &SQ_TextViewManager);
         s_ObjectStream::RegisterManager(SMetaType_QPopupMenu(), &SQ_PopupMenuManager);
         s_ObjectStream::RegisterManager(SMetaType_QMultiLineEdit(), &SQ_MultiLineEditManager);
     });
