@@ -7,7 +7,9 @@
 #include <VornType/sq_groupbox.h>
 #include <VornType/sq_menubar.h>
 #include <VornType/sq_multilineedit.h>
+#include <VornType/sq_header.h>
 #include <VornType/sq_listbox.h>
+#include <VornType/sq_listview.h>
 #include <VornType/sq_popupmenu.h>
 #include <VornType/sq_scrollview.h>
 #include <VornType/sq_textview.h>
@@ -18,6 +20,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTreeWidgetItemIterator>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStatusBar>
@@ -251,6 +254,19 @@ void AddScrollViews(QWidget* top) {
     list->setSelected(0, true);
     list->setSelected(2, true);
     list->setGeometry(130, 0, 100, 100);
+    auto* const tree = Named(new SQ_ListView(box), "listview");
+    tree->addColumn(QStringLiteral("Name"), 80);
+    tree->addColumn(QStringLiteral("Size"), 40);
+    auto* const parent = new QTreeWidgetItem(tree, {QStringLiteral("parent")});
+    new QTreeWidgetItem(parent, {QStringLiteral("child one")});
+    new QTreeWidgetItem(parent, {QStringLiteral("child two")});
+    new QTreeWidgetItem(tree, {QStringLiteral("sibling")});
+    parent->setExpanded(true);
+    tree->setGeometry(210, 110, 90, 80);
+    auto* const header = Named(new SQ_Header(box), "header");
+    header->addLabel(QStringLiteral("first"), 50);
+    header->addLabel(QStringLiteral("second"), 70);
+    header->setGeometry(0, 195, 200, 20);
     auto* const text = Named(new SQ_TextView(box), "textview");
     text->setText(QStringLiteral("<b>bold</b> words"));
     text->setLinkUnderline(false);
@@ -274,6 +290,19 @@ void DescribeScroll(std::ostream& out, const QWidget* widget) {
         for (int i = 0; i < list->count(); ++i)
             out << list->text(i).toStdString() << "/" << ImageHash(list->pixmap(i).toImage()) << "/"
                 << list->isSelected(i) << ",";
+    }
+    if (auto* tree = qobject_cast<const SQ_ListView*>(widget)) {
+        out << " columns=";
+        for (int i = 0; i < tree->columns(); ++i)
+            out << tree->columnText(i).toStdString() << "/" << tree->columnWidth(i) << ",";
+        out << " items=";
+        for (QTreeWidgetItemIterator it(const_cast<SQ_ListView*>(tree)); *it; ++it)
+            out << (*it)->text(0).toStdString() << "/" << (*it)->isExpanded() << "/" << (*it)->childCount() << ",";
+    }
+    if (auto* header = qobject_cast<const SQ_Header*>(widget)) {
+        out << " sections=";
+        for (int i = 0; i < header->count(); ++i)
+            out << header->label(i).toStdString() << "/" << header->cellSize(i) << ",";
     }
     if (auto* text = qobject_cast<const SQ_TextView*>(widget))
         out << " text=" << text->text().toStdString() << " underline=" << text->linkUnderline();

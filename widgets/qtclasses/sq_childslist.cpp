@@ -51,8 +51,9 @@ bool SQ_IsInternalChild(const QObject* child) {
     if (owner && owner->inherits("QComboBox") &&
         (child->inherits("QLineEdit") || child->inherits("QCompleter") || child->inherits("QAbstractItemModel")))
         return true;
-    // Models and selection models belong to the view that shows them.
-    return child->inherits("QAbstractItemModel") && owner && owner->inherits("QAbstractItemView");
+    // Models, selection models and headers belong to the view that shows them.
+    return owner && owner->inherits("QAbstractItemView") &&
+           (child->inherits("QAbstractItemModel") || child->inherits("QHeaderView"));
 }
 
 t_QChildsList::t_QChildsList(QObject* owner, bool save) : i_owner(owner) {

@@ -117,3 +117,7 @@ long SQ_PopupMenuManager(void* object, s_ObjectStream* stream, int operation, vo
 long SQ_ScrollViewManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_ListBoxManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_TextViewManager(void* object, s_ObjectStream* stream, int operation, void* param);
+
+// List views and headers.
+long SQ_ListViewManager(void* object, s_ObjectStream* stream, int operation, void* param);
+long SQ_HeaderManager(void* object, s_ObjectStream* stream, int operation, void* param);

@@ -57,6 +57,7 @@ void SQTypes_WidgetEx::i_Initialization() {
         s_ObjectStream::RegisterManager(SMetaType_QScrollBar(), &SQ_ScrollBarManager);
         s_ObjectStream::RegisterManager(SMetaType_QSlider(), &SQ_SliderManager);
         s_ObjectStream::RegisterManager(SMetaType_QTabBar(), &SQ_TabBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QHeader(), &SQ_HeaderManager);
         s_ObjectStream::RegisterManager(SMetaType_QTabWidget(), &SQ_TabWidgetManager);
     });
 }

@@ -90,6 +90,7 @@ void SQTypes_WidgetFrame::i_Initialization() {
         s_ObjectStream::RegisterManager(SMetaType_QScrollView(), &SQ_ScrollViewManager);
         s_ObjectStream::RegisterManager(SMetaType_QListBox(), &SQ_ListBoxManager);
         s_ObjectStream::RegisterManager(SMetaType_QTextView(), &SQ_TextViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QListView(), &SQ_ListViewManager);
         s_ObjectStream::RegisterManager(SMetaType_QPopupMenu(), &SQ_PopupMenuManager);
         s_ObjectStream::RegisterManager(SMetaType_QMultiLineEdit(), &SQ_MultiLineEditManager);
     });
