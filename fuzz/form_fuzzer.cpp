@@ -59,6 +59,12 @@ void LoadOnce(const char* path, bool accept) {
 
 } // namespace
 
+// Fontconfig keeps the patterns of every font family it was asked for, for the life of the process;
+// family names come from the input, so each new one looks like a leak that is not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Widgets need an application; the offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

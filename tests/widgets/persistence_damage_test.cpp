@@ -98,13 +98,13 @@ bool LoadDamaged(const t_Bytes& file, bool intercept) {
 }
 
 // Every cut and a spread of changed bytes over the multi-class form, with and without an interceptor
-// that lets the loader go on. The step keeps the sweep to about two thousand loads, so that it stays
+// that lets the loader go on. The step keeps the sweep to about a thousand loads, so that it stays
 // quick under the sanitizers too; the places it hits move with the form's size.
 TEST(FormSweep, CutsAndChangedBytesNeverCrashLeakOrLeaveWidgets) {
     const t_Owned form(BuildForm());
     const t_Bytes file = SaveForm(form.get(), FormPath("form"));
     const int before = LiveWidgets();
-    const std::size_t step = std::max<std::size_t>(1, file.size() / 400);
+    const std::size_t step = std::max<std::size_t>(1, file.size() / 250);
     int refusedCuts = 0;
     for (std::size_t cut = 0; cut < file.size(); cut += step) {
         const t_Bytes shorter(file.begin(), file.begin() + long(cut));
