@@ -110,18 +110,26 @@ QRect t_WidgetFields::RectAt(int index) const {
     return QRect(words[index], words[index + 1], ClampSize(words[index + 2]), ClampSize(words[index + 3]));
 }
 
+// Each size is set only when it changes: most widgets keep Qt's defaults, and every setter costs.
 void t_WidgetFields::ApplyGeometry(QWidget* widget) const {
     widget->setGeometry(Geometry());
-    widget->setMinimumSize(LoadedSize(words[wMinimumW]), LoadedSize(words[wMinimumW + 1]));
-    widget->setMaximumSize(LoadedSize(words[wMaximumW]), LoadedSize(words[wMaximumW + 1]));
-    widget->setSizeIncrement(ClampSize(words[wIncrementW]), ClampSize(words[wIncrementW + 1]));
-    widget->setBaseSize(ClampSize(words[wBaseW]), ClampSize(words[wBaseW + 1]));
+    const QSize minimum(LoadedSize(words[wMinimumW]), LoadedSize(words[wMinimumW + 1]));
+    if (widget->minimumSize() != minimum) widget->setMinimumSize(minimum);
+    const QSize maximum(LoadedSize(words[wMaximumW]), LoadedSize(words[wMaximumW + 1]));
+    if (widget->maximumSize() != maximum) widget->setMaximumSize(maximum);
+    const QSize increment(ClampSize(words[wIncrementW]), ClampSize(words[wIncrementW + 1]));
+    if (widget->sizeIncrement() != increment) widget->setSizeIncrement(increment);
+    const QSize base(ClampSize(words[wBaseW]), ClampSize(words[wBaseW + 1]));
+    if (widget->baseSize() != base) widget->setBaseSize(base);
+}
+
+void t_WidgetFields::ApplyFlags(QWidget* widget) const {
+    SQ_Record::StoreProperty(widget, "sq2_wflags", words[wFlags], SQ_WindowFlagsToQt2(widget->windowFlags()));
 }
 
 void t_WidgetFields::ApplyBehaviour(QWidget* widget) const {
     SQ_Record::StoreProperty(widget, "sq2_fontPropagation", words[wFontPropagation], 0);
     SQ_Record::StoreProperty(widget, "sq2_palettePropagation", words[wPalettePropagation], 0);
-    SQ_Record::StoreProperty(widget, "sq2_wflags", words[wFlags], SQ_WindowFlagsToQt2(widget->windowFlags()));
     ApplyBackground(widget);
     ApplyCursor(widget);
     widget->setAcceptDrops(words[wAcceptDrops] != 0);

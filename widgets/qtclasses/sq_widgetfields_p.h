@@ -33,6 +33,8 @@ struct t_WidgetFields {
     /// cursor, drops, tracking, enabled state and focus policy. Never activates a window or moves focus.
     void ApplyGeometry(QWidget* widget) const;
     void ApplyBehaviour(QWidget* widget) const;
+    /// Keeps the saved window flags where Qt 6's own do not give them back; called once placed.
+    void ApplyFlags(QWidget* widget) const;
 
 private:
     QRect RectAt(int index) const;

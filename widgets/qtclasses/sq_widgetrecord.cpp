@@ -225,8 +225,8 @@ long Load(QWidget* widget, s_ObjectStream* stream, void* param) {
     bytes += SQ_Record::ReadText(stream, iconText);
     widget->setObjectName(name);
     look.ApplyStyle(widget);
-    widget->setWindowTitle(caption);
-    widget->setWindowIconText(iconText);
+    if (widget->windowTitle() != caption) widget->setWindowTitle(caption);
+    if (widget->windowIconText() != iconText) widget->setWindowIconText(iconText);
     fields.ApplyGeometry(widget);
     look.ApplyPaletteAndFont(widget);
     fields.ApplyBehaviour(widget);
@@ -234,6 +234,7 @@ long Load(QWidget* widget, s_ObjectStream* stream, void* param) {
     bytes += ReadLayout(stream, widget, record && record->NoLayout);
     bytes += ReadChildren(stream, widget);
     Place(stream, widget, fields, param);
+    fields.ApplyFlags(widget);
     return bytes;
 }
 
