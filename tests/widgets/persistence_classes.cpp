@@ -383,6 +383,7 @@ void AddClassParts(QWidget* top) {
     AddInputs(top);
     AddContainers(top);
     AddMenus(top);
+    AddScrollViews(top);
 }
 
 void DescribeClassData(std::ostream& out, const QWidget* widget) {

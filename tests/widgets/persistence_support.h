@@ -59,8 +59,8 @@ std::string Describe(const QWidget* root);
 
 /// Children of the Qt classes with records of their own, added to the form.
 void AddClassParts(QWidget* top);
-/// Scroll views (a scroll view with children in its viewport, a list box, a text view), which come
-/// back the same but are not part of the byte-identical round trip.
+/// Scroll views (a scroll view with children in its viewport, a list box, a list view, a header and a
+/// text view); part of the form, and loaded on their own too.
 void AddScrollViews(QWidget* top);
 /// The own data of those classes, appended to a widget's line.
 void DescribeClassData(std::ostream& out, const QWidget* widget);

@@ -53,6 +53,14 @@ QColor BackgroundColor(const QWidget* widget) {
     return widget->palette().color(QPalette::Active, widget->backgroundRole());
 }
 
+// A background colour of the widget's own: set on its palette and other than the window colour. A
+// colour it only inherits (a child of a viewport shows the viewport's base colour) is not its own.
+bool OwnBackground(const QWidget* widget, const QColor& background) {
+    const QPalette& palette = widget->palette();
+    return widget->testAttribute(Qt::WA_SetPalette) && palette.isBrushSet(QPalette::Active, widget->backgroundRole()) &&
+           background != palette.color(QPalette::Active, QPalette::Window);
+}
+
 int StateBits(const QWidget* widget) {
     return (widget->isEnabled() ? 0 : t_WidgetFields::StateDisabled) |
            (widget->isHidden() ? 0 : t_WidgetFields::StateVisible) |
@@ -78,7 +86,7 @@ t_WidgetFields t_WidgetFields::Capture(const QWidget* widget) {
     const bool opaque = widget->testAttribute(Qt::WA_NoSystemBackground);
     w[wBackgroundMode] = Property(widget, "sq2_backgroundMode", opaque ? noBackgroundMode : paletteBackgroundMode);
     const QColor background = BackgroundColor(widget);
-    w[wOwnBackground] = background != widget->palette().color(QPalette::Active, QPalette::Window) ? 1 : 0;
+    w[wOwnBackground] = OwnBackground(widget, background) ? 1 : 0;
     w[wBackgroundColor] = int(background.rgb() | 0xFF000000u);
     w[wFontPropagation] = Property(widget, "sq2_fontPropagation", 0);
     w[wPalettePropagation] = Property(widget, "sq2_palettePropagation", 0);
