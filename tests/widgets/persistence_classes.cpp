@@ -97,7 +97,9 @@ void AddButtons(QWidget* top) {
     tool->setGeometry(0, 80, 40, 40);
     auto* const plain = Named(new SQ_Button(box), "plain");
     plain->setText(QStringLiteral("Plain"));
+    // A button's picture is kept beside the icon that shows it.
     plain->setProperty("sq2_pixmap", Picture(Qt::blue, 12));
+    plain->setIcon(QIcon(Picture(Qt::blue, 12)));
     plain->setGeometry(0, 125, 60, 20);
 }
 

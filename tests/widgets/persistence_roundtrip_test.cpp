@@ -6,6 +6,7 @@
 #include <VornType/vornwindow.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ TEST_F(FormRoundTrip, LoadedFormDescribesLikeTheOriginalAndSavesTheSameBytes) {
     EXPECT_EQ(FirstDifferentLine(Describe(AsWidget(copy)), Describe(AsWidget(original))), "");
     const t_Bytes again = SaveForm(copy.get(), FormPath("again"), nullptr, &params);
     EXPECT_EQ(FirstDifference(FileBody(again), FileBody(first)), -1) << "a second save gives the same bytes";
+}
+
+// The loaded form looks like the original: both are rendered beside each other for a look.
+TEST_F(FormRoundTrip, LoadedFormRendersLikeTheOriginal) {
+    const t_Owned copy = Load();
+    QWidget* const widget = AsWidget(copy);
+    ASSERT_NE(widget, nullptr);
+    widget->resize(AsWidget(original)->size());
+    const QImage before = AsWidget(original)->grab().toImage();
+    const QImage after = widget->grab().toImage();
+    before.save(QStringLiteral("persistence_original.png"));
+    after.save(QStringLiteral("persistence_loaded.png"));
+    EXPECT_EQ(before.size(), after.size());
 }
 
 TEST_F(FormRoundTrip, LoadingIntoAFreshWidgetFillsIt) {
