@@ -1,11 +1,13 @@
 #include <VornType/sqtypes_images.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/s_qtimagelist.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_iconset.h>
 #include <VornType/sq_metatype.h>
-#include <VornType/sqrecord_qimage.h>
 #include <VornType/sqtypes_classes.h>
 
 #include <QImage>
@@ -36,8 +38,10 @@ void SQTypes_Images::i_Initialization() {
         SQ_RegisterType(SMetaType_QImage());
         SQ_RegisterType(SMetaType_QPixmap());
         SQ_RegisterType(SMetaType_QIconSet());
+        s_ObjectStream::RegisterManager(SMetaType_QImage(), &SQ_ImageManager);
+        s_ObjectStream::RegisterManager(SMetaType_QPixmap(), &SQ_PixmapManager);
+        s_ObjectStream::RegisterManager(SMetaType_QIconSet(), &SQ_IconSetManager);
         SQ_RegisterType(s_QtImageList::SMetaType_s_QtImageList());
-        SQRecord_RegisterQImage();
     });
 }
 
