@@ -8,6 +8,8 @@
 #include <Ravlin/ini_store.h>
 #include <Ravlin/xlib_gdi.h>
 #include <Ravlin/xvo_gfm.h>
+// Menus and notices.
+#include <Ravlin/ravlin_menus.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -17,11 +19,15 @@ void ravlin::ravlin_Initialization() {
     unit.Initialize([] {
         xlib_InitGDI();
         RavlinGfm::i_Initialization();
+        // Menus and notices.
+        RavlinMenus::i_Initialization();
     });
 }
 
 void ravlin::ravlin_Finalization() {
     unit.Finalize([] {
+        // Menus and notices.
+        RavlinMenus::i_Finalization();
         RavlinGfm::i_Finalization();
         xv_ini_freeall();
         xlib_FinalGDI();
