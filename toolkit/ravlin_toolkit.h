@@ -15,6 +15,7 @@
 // Menus, notices and the interface builder's colour map.
 #include <Ravlin/xv_gcm.h>
 #include <Ravlin/xv_menu.h>
+#include <Ravlin/xv_textsw.h>
 
 #ifndef RAVLIN_NO_GLOBAL_NAMES
 using ravlin::event_action;

@@ -8,8 +8,9 @@
 #include <Ravlin/ini_store.h>
 #include <Ravlin/xlib_gdi.h>
 #include <Ravlin/xvo_gfm.h>
-// Menus and notices.
+// Menus and notices, text subwindows.
 #include <Ravlin/ravlin_menus.h>
+#include <Ravlin/ravlin_textsw.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -19,14 +20,16 @@ void ravlin::ravlin_Initialization() {
     unit.Initialize([] {
         xlib_InitGDI();
         RavlinGfm::i_Initialization();
-        // Menus and notices.
+        // Menus and notices, then text subwindows.
         RavlinMenus::i_Initialization();
+        RavlinTextswUnit::i_Initialization();
     });
 }
 
 void ravlin::ravlin_Finalization() {
     unit.Finalize([] {
-        // Menus and notices.
+        // Text subwindows, then menus and notices.
+        RavlinTextswUnit::i_Finalization();
         RavlinMenus::i_Finalization();
         RavlinGfm::i_Finalization();
         xv_ini_freeall();
