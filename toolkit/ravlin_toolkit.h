@@ -16,6 +16,7 @@
 #include <Ravlin/xv_gcm.h>
 #include <Ravlin/xv_menu.h>
 #include <Ravlin/xv_textsw.h>
+#include <Ravlin/xvo_dnd.h>
 
 #ifndef RAVLIN_NO_GLOBAL_NAMES
 using ravlin::event_action;
