@@ -12,8 +12,8 @@
 namespace ravlin {
 
 void* menu_create_item(unsigned int attribute, ...) {
-    auto* item = static_cast<xvo_MenuItem*>(
-        RavlinObject::FromHandle(xvo_MenuItem::SMetaType_xvo_MenuItem()->New(nullptr)));
+    auto* item =
+        static_cast<xvo_MenuItem*>(RavlinObject::FromHandle(xvo_MenuItem::SMetaType_xvo_MenuItem()->New(nullptr)));
     if (!item)
         return nullptr;
     if (attribute != 0) {

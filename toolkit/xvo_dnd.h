@@ -57,7 +57,7 @@ private:
     RavlinObject* i_acceptCursor = nullptr; // referenced
     QPointer<VornWindow> i_window;          // not owned
     bool i_canDrag = true;
-    RavlinObject* i_item = nullptr;         // checked for life before use
+    RavlinObject* i_item = nullptr; // checked for life before use
     gdd_drag_proc i_drag = nullptr;
     gdd_drop_proc i_drop = nullptr;
 };

@@ -185,7 +185,8 @@ void xvo_Menu::Fill(xvo_MenuItem* parent) {
     for (xvo_MenuItem* item = ItemAt(0); item; item = ItemOf(item->NextSibling())) {
         if (item->PullRight())
             item->EnsureSubPopup();
-        const int id = item->PullRight() ? target->insertItem(QString(), item->SubPopup()) : target->insertItem(QString());
+        const int id =
+            item->PullRight() ? target->insertItem(QString(), item->SubPopup()) : target->insertItem(QString());
         item->SetEntry(target->findAction(id));
         item->RefreshEntry();
     }
@@ -286,8 +287,8 @@ void xvo_Menu::Show(const QPoint& globalPosition) {
 }
 
 bool xvo_Menu::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
-    return xvo_Visual::SetAttr(attribute, cursor) || SetItemAttr(attribute, cursor) ||
-           SetProcAttr(attribute, cursor) || SetIgnoredAttr(attribute, cursor);
+    return xvo_Visual::SetAttr(attribute, cursor) || SetItemAttr(attribute, cursor) || SetProcAttr(attribute, cursor) ||
+           SetIgnoredAttr(attribute, cursor);
 }
 
 bool xvo_Menu::SetItemAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
@@ -300,8 +301,7 @@ bool xvo_Menu::SetItemAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     case MENU_ITEM: {
         xvo_MenuItem* item = NewItem(nullptr);
         std::uint32_t code = cursor.NextCode();
-        for (; code != 0 && item && item->SetAttr(code, cursor); code = cursor.NextCode()) {
-        }
+        for (; code != 0 && item && item->SetAttr(code, cursor); code = cursor.NextCode()) {}
         // An attribute the item does not know has values that cannot be counted: skip to the end mark.
         while (code != 0)
             code = cursor.NextCode();

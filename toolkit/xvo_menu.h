@@ -80,14 +80,14 @@ private:
     xvo_MenuItem* FindIn(const QAction* entry, std::vector<const xvo_Menu*>& seen) const;
     void ForgetIn(std::vector<const xvo_Menu*>& seen);
 
-    xvo_MenuItem* i_root = nullptr;         // owned; freed with the menu
-    RavlinObject* i_parentItem = nullptr;   // checked for life before use
-    RavlinObject* i_current = nullptr;      // checked for life before use
+    xvo_MenuItem* i_root = nullptr;       // owned; freed with the menu
+    RavlinObject* i_parentItem = nullptr; // checked for life before use
+    RavlinObject* i_current = nullptr;    // checked for life before use
     int i_default = -1;
     int i_class = MenuCommand;
     int i_number = 0;
     xv_menu_proc i_notify = nullptr;
     xv_menu_proc i_done = nullptr;
     xv_menu_gen_proc i_generate = nullptr;
-    QPointer<SQ_PopupMenu> i_popup;         // owned
+    QPointer<SQ_PopupMenu> i_popup; // owned
 };

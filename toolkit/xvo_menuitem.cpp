@@ -239,8 +239,7 @@ void xvo_MenuItem::RefreshEntry() {
 }
 
 bool xvo_MenuItem::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
-    return RavlinObject::SetAttr(attribute, cursor) || SetLookAttr(attribute, cursor) ||
-           SetProcAttr(attribute, cursor);
+    return RavlinObject::SetAttr(attribute, cursor) || SetLookAttr(attribute, cursor) || SetProcAttr(attribute, cursor);
 }
 
 bool xvo_MenuItem::SetLookAttr(std::uint32_t attribute, t_AttrCursor& cursor) {

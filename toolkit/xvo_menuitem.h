@@ -71,12 +71,12 @@ private:
     bool SetLookAttr(std::uint32_t attribute, t_AttrCursor& cursor);
     bool SetProcAttr(std::uint32_t attribute, t_AttrCursor& cursor);
 
-    RavlinObject* i_menu = nullptr;          // not owned; checked for life before use
-    QPointer<SQ_PopupMenu> i_subPopup;       // owned
-    QPointer<QAction> i_entry;               // owned by the pop-up that shows it
+    RavlinObject* i_menu = nullptr;    // not owned; checked for life before use
+    QPointer<SQ_PopupMenu> i_subPopup; // owned
+    QPointer<QAction> i_entry;         // owned by the pop-up that shows it
     int i_pixel = 0;
     int i_colorIndex = -1;
-    const char* i_label = nullptr;           // owned when i_ownsLabel
+    const char* i_label = nullptr; // owned when i_ownsLabel
     bool i_enabled = true;
     bool i_selected = false;
     bool i_release = false;

@@ -2,11 +2,11 @@
 
 #include "ravlin_diag_p.h"
 #include <Ondrel/metatype_macros.h>
+#include <Ondrel/s_eventlist.h>
 #include <Ravlin/xvo_font.h>
 #include <VornType/vornbutton.h>
-#include <VornType/vornwindow_msg.h>
 #include <VornType/vorntypes_string.h>
-#include <Ondrel/s_eventlist.h>
+#include <VornType/vornwindow_msg.h>
 
 #include <QApplication>
 #include <QFontMetrics>

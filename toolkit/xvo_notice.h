@@ -50,7 +50,7 @@ private:
     xv_notice_proc i_notify = nullptr;
     int i_x = -1;
     int i_y = -1;
-    int* i_result = nullptr;       // the caller's; written when a button is pressed
+    int* i_result = nullptr; // the caller's; written when a button is pressed
     bool i_stored = false;
     bool i_modal = true;
 };

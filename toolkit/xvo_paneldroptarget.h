@@ -33,8 +33,8 @@ private:
     int i_width = 16;
     int i_height = 12;
     bool i_flag = false;
-    xvo_DND* i_dnd = nullptr;         // referenced
-    RavlinObject* i_other = nullptr;  // referenced
-    void* i_notify = nullptr;         // stored only
-    QPointer<VornWindow> i_window;    // owned
+    xvo_DND* i_dnd = nullptr;        // referenced
+    RavlinObject* i_other = nullptr; // referenced
+    void* i_notify = nullptr;        // stored only
+    QPointer<VornWindow> i_window;   // owned
 };

@@ -117,7 +117,8 @@ void xvo_Textsw::MoveEditorCursor() {
     if (i_insertion == TextswNoInsertion)
         cursor.movePosition(QTextCursor::End);
     else
-        cursor.setPosition(std::min(CharacterPosition(i_text, i_insertion), i_editor->document()->characterCount() - 1));
+        cursor.setPosition(
+            std::min(CharacterPosition(i_text, i_insertion), i_editor->document()->characterCount() - 1));
     i_editor->setTextCursor(cursor);
 }
 
@@ -131,7 +132,8 @@ void xvo_Textsw::SetInsertionPoint(std::uint32_t position) {
 long xvo_Textsw::Insert(const char* bytes, long length) {
     if (!bytes || length <= 0)
         return long(i_text.size());
-    const std::size_t at = i_insertion == TextswNoInsertion ? i_text.size() : std::min<std::size_t>(i_insertion, i_text.size());
+    const std::size_t at =
+        i_insertion == TextswNoInsertion ? i_text.size() : std::min<std::size_t>(i_insertion, i_text.size());
     i_text.insert(at, bytes, std::size_t(length));
     if (i_insertion != TextswNoInsertion)
         i_insertion = std::uint32_t(at + std::size_t(length));
@@ -160,8 +162,8 @@ void xvo_Textsw::Normalize(long position) {
     if (!i_editor || position < 0)
         return;
     QTextCursor cursor(i_editor->document());
-    cursor.setPosition(std::min(CharacterPosition(i_text, std::size_t(position)),
-                                i_editor->document()->characterCount() - 1));
+    cursor.setPosition(
+        std::min(CharacterPosition(i_text, std::size_t(position)), i_editor->document()->characterCount() - 1));
     i_editor->setTextCursor(cursor);
     i_editor->ensureCursorVisible();
 }

@@ -64,7 +64,7 @@ private:
     int i_group = 0;
     std::uint32_t i_insertion = TextswNoInsertion;
     int i_stored = 0;
-    bool i_updating = false;           // the editor is being given the text: its change is ours
-    QPointer<VornWindow> i_window;     // owned
+    bool i_updating = false;             // the editor is being given the text: its change is ours
+    QPointer<VornWindow> i_window;       // owned
     QPointer<SQ_MultiLineEdit> i_editor; // owned by the window
 };

@@ -26,8 +26,8 @@ TEST(BuilderColours, NamesAreFoundWithoutCase) {
     const struct {
         const char* name;
         int index;
-    } cases[] = {{"highlight", 3}, {"Foreground", 71}, {"Light Grey", -1}, {"LIGHT GRAY", 8}, {"BG1", 0},
-                 {"", -1},         {nullptr, -1}};
+    } cases[] = {{"highlight", 3}, {"Foreground", 71}, {"Light Grey", -1}, {"LIGHT GRAY", 8},
+                 {"BG1", 0},       {"", -1},           {nullptr, -1}};
     for (const auto& row : cases)
         EXPECT_EQ(gcm_color_index(row.name), row.index) << (row.name ? row.name : "null");
     EXPECT_STREQ(gcm_colormap_name(), "GUIDE CMS");

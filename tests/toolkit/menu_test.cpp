@@ -206,7 +206,8 @@ TEST_F(Menus, PullRightChoiceFinishesTheTopMenuAndRunsGenerateProcedures) {
     void* chosen = Nth(deeper, 2);
     std::vector<std::string> order;
     for (const t_Call& call : calls)
-        order.push_back(call.what + (call.object == menu ? " top " : " deeper ") + std::to_string(call.what == "generate" ? call.value : 0));
+        order.push_back(call.what + (call.object == menu ? " top " : " deeper ") +
+                        std::to_string(call.what == "generate" ? call.value : 0));
     EXPECT_EQ(order, (std::vector<std::string>{"generate top 0", "generate top 1", "generate deeper 2",
                                                "notify deeper 0", "generate deeper 3", "done top 0"}));
     EXPECT_EQ(xv_get(menu, MENU_LAST_EVENT_ITEM), chosen);

@@ -56,9 +56,9 @@ TEST_F(Notices, PromptReturnsTheValueOfTheButtonClicked) {
     } cases[] = {{"Yes", 1}, {"No", 0}, {"Later", 7}};
     for (const auto& row : cases) {
         AnswerNotice(row.click);
-        const int result = notice_prompt(owner, nullptr, NOTICE_MESSAGE, "Save changes?", NOTICE_BUTTON_YES, "Yes",
-                                         NOTICE_BUTTON_NO, "No", NOTICE_BUTTON, "Later", 7, NOTICE_EVENT_PROC,
-                                         &NoticeNotify, 0);
+        const int result =
+            notice_prompt(owner, nullptr, NOTICE_MESSAGE, "Save changes?", NOTICE_BUTTON_YES, "Yes", NOTICE_BUTTON_NO,
+                          "No", NOTICE_BUTTON, "Later", 7, NOTICE_EVENT_PROC, &NoticeNotify, 0);
         EXPECT_EQ(result, row.expected) << row.click;
         EXPECT_EQ(notified.value, row.expected);
     }
