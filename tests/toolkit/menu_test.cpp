@@ -150,6 +150,7 @@ TEST_F(Menus, DefaultItemIsOneBasedAndShownBold) {
     AnswerPopups({Look([&](QMenu* popup) {
                       for (QAction* action : popup->actions())
                           bold.push_back(action->font().bold());
+                      popup->grab().save(QStringLiteral("menu_default.png"));
                   }),
                   PressKey(Qt::Key_Escape)});
     menu_show(menu, nullptr, &event);
