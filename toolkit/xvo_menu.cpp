@@ -1,6 +1,7 @@
 #include <Ravlin/xvo_menu.h>
 
 #include "ravlin_diag_p.h"
+#include "ravlin_popup_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/xvo_image.h>
 #include <Ravlin/xvo_menuitem.h>
@@ -163,9 +164,7 @@ void xvo_Menu::ItemGone(xvo_MenuItem* item) {
 SQ_PopupMenu* xvo_Menu::Popup() {
     if (i_popup || Destroying())
         return i_popup;
-    i_popup = new SQ_PopupMenu(nullptr);
-    i_popup->setObjectName(QString());
-    i_popup->setCheckable(true);
+    i_popup = new RavlinPopup;
     AttachWidget(i_popup.data(), SMetaType_QPopupMenu(), MENU);
     return i_popup;
 }

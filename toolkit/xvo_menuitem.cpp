@@ -1,5 +1,6 @@
 #include <Ravlin/xvo_menuitem.h>
 
+#include "ravlin_popup_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/xlib_colorname.h>
 #include <Ravlin/xlib_pixel.h>
@@ -185,9 +186,7 @@ SQ_PopupMenu* xvo_MenuItem::SubPopup() const {
 SQ_PopupMenu* xvo_MenuItem::EnsureSubPopup() {
     if (i_subPopup)
         return i_subPopup;
-    i_subPopup = new SQ_PopupMenu(nullptr);
-    i_subPopup->setObjectName(QString());
-    i_subPopup->setCheckable(true);
+    i_subPopup = new RavlinPopup;
     // The pop-up belongs to this item and dies before it, so the item outlives these connections.
     QObject::connect(i_subPopup, &QMenu::aboutToShow, i_subPopup, [this] {
         Generate(MENU_DISPLAY);

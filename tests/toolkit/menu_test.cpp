@@ -8,6 +8,7 @@
 #include <VornType/vornwindow.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -236,6 +237,21 @@ TEST_F(Menus, ColourIndexWithoutColourMapUsesTheBuilderNames) {
     xv_set(item, MENU_COLOR, 19, 0);
     static_cast<xvo_Menu*>(menu)->Prepare();
     EXPECT_EQ(item->Pixel(), xlib_GetColorByName("Red"));
+    // The entry is drawn in that colour.
+    bool drawnRed = false;
+    AnswerPopups({Look([&](QMenu* popup) {
+                      const QImage picture = popup->grab().toImage();
+                      const QRect entry = popup->actionGeometry(popup->actions()[0]);
+                      for (int y = entry.top(); y <= entry.bottom(); ++y)
+                          for (int x = entry.left(); x <= entry.right(); ++x) {
+                              const QColor pixel = picture.pixelColor(x, y);
+                              drawnRed = drawnRed || (pixel.red() > 150 && pixel.green() < 80 && pixel.blue() < 80);
+                          }
+                  }),
+                  PressKey(Qt::Key_Escape)});
+    menu_show(menu, nullptr, &event);
+    EXPECT_TRUE(drawnRed);
+    static_cast<xvo_Menu*>(menu)->Prepare();
     // Beyond the table the colour stays as it was.
     xv_set(item, MENU_COLOR, 500, 0);
     EXPECT_EQ(item->Pixel(), xlib_GetColorByName("Red"));
