@@ -12,6 +12,11 @@
 #include <Ravlin/xv_gfm.h>
 #include <Ravlin/xv_notify.h>
 #include <Ravlin/xv_rect.h>
+// Menus, notices and the interface builder's colour map.
+#include <Ravlin/xv_gcm.h>
+#include <Ravlin/xv_menu.h>
+#include <Ravlin/xv_textsw.h>
+#include <Ravlin/xvo_dnd.h>
 
 #ifndef RAVLIN_NO_GLOBAL_NAMES
 using ravlin::event_action;
@@ -51,4 +56,8 @@ using ravlin::xv_init;
 using ravlin::xv_main_loop;
 using ravlin::xv_set;
 using ravlin::xv_unique_key;
+// Menus and notices.
+using ravlin::menu_create_item;
+using ravlin::menu_show;
+using ravlin::notice_prompt;
 #endif

@@ -8,6 +8,10 @@
 #include <Ravlin/ini_store.h>
 #include <Ravlin/xlib_gdi.h>
 #include <Ravlin/xvo_gfm.h>
+// Menus and notices, text subwindows, drag and drop.
+#include <Ravlin/ravlin_menus.h>
+#include <Ravlin/ravlin_textsw.h>
+#include <Ravlin/ravlin_dnd.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -17,11 +21,19 @@ void ravlin::ravlin_Initialization() {
     unit.Initialize([] {
         xlib_InitGDI();
         RavlinGfm::i_Initialization();
+        // Menus and notices, text subwindows, then drag and drop.
+        RavlinMenus::i_Initialization();
+        RavlinTextswUnit::i_Initialization();
+        RavlinDnd::i_Initialization();
     });
 }
 
 void ravlin::ravlin_Finalization() {
     unit.Finalize([] {
+        // Drag and drop, text subwindows, then menus and notices.
+        RavlinDnd::i_Finalization();
+        RavlinTextswUnit::i_Finalization();
+        RavlinMenus::i_Finalization();
         RavlinGfm::i_Finalization();
         xv_ini_freeall();
         xlib_FinalGDI();

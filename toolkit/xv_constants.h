@@ -472,6 +472,14 @@ typedef void (*xv_key_remove_proc)(void* object, int key, void* value);
 /* The interval timer's procedure: (client, which, the caller's itimerval, 0). */
 typedef Notify_value (*xv_itimer_func)(void* client, int which, struct itimerval* value, void* unused);
 
+/* Menu and notice procedure types (ours). A menu's notify and done procedures and an item's action
+ * procedure get (menu, item); generate procedures get (item or menu, code) with the codes below. */
+typedef void* (*xv_menu_proc)(void* menu, void* item);
+typedef void* (*xv_menu_gen_proc)(void* object, int code);
+enum { MENU_DISPLAY = 0, MENU_DISPLAY_DONE = 1, MENU_NOTIFY = 2, MENU_NOTIFY_DONE = 3 };
+/* A notice's notify procedure: (notice, the value of the button pressed, null). */
+typedef void (*xv_notice_proc)(void* notice, int value, inputevent* event);
+
 /* A rectangle: left, top, width, height (field names ours). */
 typedef struct Rect {
     int r_left, r_top, r_width, r_height;
