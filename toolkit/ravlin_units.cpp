@@ -8,6 +8,8 @@
 #include <Ravlin/ini_store.h>
 #include <Ravlin/xlib_gdi.h>
 #include <Ravlin/xvo_gfm.h>
+// frames, panels, canvases and panel items
+#include <Ravlin/ravlin_panels.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -17,11 +19,15 @@ void ravlin::ravlin_Initialization() {
     unit.Initialize([] {
         xlib_InitGDI();
         RavlinGfm::i_Initialization();
+        // frames, panels, canvases and panel items
+        RavlinPanels::i_Initialization();
     });
 }
 
 void ravlin::ravlin_Finalization() {
     unit.Finalize([] {
+        // frames, panels, canvases and panel items
+        RavlinPanels::i_Finalization();
         RavlinGfm::i_Finalization();
         xv_ini_freeall();
         xlib_FinalGDI();
