@@ -9,10 +9,15 @@
 #include <Ravlin/xvo_canvas.h>
 #include <Ravlin/xvo_choice.h>
 #include <Ravlin/xvo_frame.h>
+#include <Ravlin/xvo_gauge.h>
 #include <Ravlin/xvo_label.h>
+#include <Ravlin/xvo_list.h>
 #include <Ravlin/xvo_paintwindow.h>
 #include <Ravlin/xvo_panel.h>
+#include <Ravlin/xvo_slider.h>
 #include <Ravlin/xvo_text.h>
+#include <Ravlin/xvo_textmultiline.h>
+#include <Ravlin/xvo_textnumeric.h>
 
 namespace {
 
@@ -33,6 +38,11 @@ const t_Class classes[] = {
     {&xvo_Label::SMetaType_xvo_Label, PANEL_MESSAGE},
     {&xvo_Text::SMetaType_xvo_Text, PANEL_TEXT},
     {&xvo_Choice::SMetaType_xvo_Choice, PANEL_CHOICE},
+    {&xvo_TextNumeric::SMetaType_xvo_TextNumeric, PANEL_NUMERIC_TEXT},
+    {&xvo_TextMultiLine::SMetaType_xvo_TextMultiLine, PANEL_MULTILINE_TEXT},
+    {&xvo_Slider::SMetaType_xvo_Slider, PANEL_SLIDER},
+    {&xvo_Gauge::SMetaType_xvo_Gauge, PANEL_GAUGE},
+    {&xvo_List::SMetaType_xvo_List, PANEL_LIST},
 };
 
 } // namespace
