@@ -10,6 +10,7 @@
 #include <Ravlin/xvo_choice.h>
 #include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_gauge.h>
+#include <Ravlin/xvo_group.h>
 #include <Ravlin/xvo_label.h>
 #include <Ravlin/xvo_list.h>
 #include <Ravlin/xvo_paintwindow.h>
@@ -43,6 +44,7 @@ const t_Class classes[] = {
     {&xvo_Slider::SMetaType_xvo_Slider, PANEL_SLIDER},
     {&xvo_Gauge::SMetaType_xvo_Gauge, PANEL_GAUGE},
     {&xvo_List::SMetaType_xvo_List, PANEL_LIST},
+    {&xvo_Group::SMetaType_xvo_Group, GROUP},
 };
 
 } // namespace

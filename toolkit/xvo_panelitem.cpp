@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPoint>
 
 ONDREL_DEFINE_METATYPE(Ravlin, xvo_PanelItem, xvo_Visual)
 
@@ -63,10 +64,28 @@ void xvo_PanelItem::Changed(int code) {
     xvo_Visual::Changed(code);
 }
 
+// Where the value part starts inside the item: after the label and its gap, or below them.
+QPoint xvo_PanelItem::ValueOffset() const {
+    const RavlinItemWindow* window = ItemWindow();
+    return window && window->Value() ? window->Value()->pos() : QPoint(0, 0);
+}
+
 bool xvo_PanelItem::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     if (xvo_Visual::SetAttr(attribute, cursor))
         return true;
     switch (attribute) {
+    case PANEL_VALUE_X: {
+        const int x = cursor.NextInt() - ValueOffset().x();
+        SetGeometryFlags(GeometryFlags() & ~std::uint32_t(XVG_XAuto));
+        SetRect(x, GetRect().r_top, GetRect().r_width, GetRect().r_height);
+        return true;
+    }
+    case PANEL_VALUE_Y: {
+        const int y = cursor.NextInt() - ValueOffset().y();
+        SetGeometryFlags(GeometryFlags() & ~std::uint32_t(XVG_YAuto));
+        SetRect(GetRect().r_left, y, GetRect().r_width, GetRect().r_height);
+        return true;
+    }
     case PANEL_NOTIFY_PROC: i_notify = cursor.NextPointer(); return true;
     case PANEL_ITEM_COLOR: SetForegroundIndex(cursor.NextInt()); return true;
     case PANEL_LAYOUT: {
@@ -87,6 +106,8 @@ bool xvo_PanelItem::GetAttr(std::intptr_t& value, std::uint32_t attribute, t_Att
     switch (attribute) {
     case PANEL_NOTIFY_PROC: value = reinterpret_cast<std::intptr_t>(i_notify); return true;
     case PANEL_ITEM_COLOR: value = ForegroundIndex(); return true;
+    case PANEL_VALUE_X: SyncGeometry(); value = GetRect().r_left + ValueOffset().x(); return true;
+    case PANEL_VALUE_Y: SyncGeometry(); value = GetRect().r_top + ValueOffset().y(); return true;
     case PANEL_LAYOUT: value = LabelAbove() ? 1 : 0; return true;
     default: return false;
     }

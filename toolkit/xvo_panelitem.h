@@ -4,6 +4,8 @@
 
 #include <Ravlin/xvo_visual.h>
 
+#include <QPoint>
+
 class RavlinItemWindow;
 class VornWindow;
 
@@ -32,6 +34,8 @@ protected:
     virtual RavlinItemWindow* ItemWindow() const;
     /// Shows the label text or image in the item's Qt label.
     virtual void ShowLabel();
+    /// Where the value control sits inside the item's window; (0, 0) for an item without label.
+    QPoint ValueOffset() const;
     template <class Proc> Proc Notify() const { return reinterpret_cast<Proc>(i_notify); }
 
 private:
