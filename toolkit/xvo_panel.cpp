@@ -50,28 +50,18 @@ void xvo_Panel::OptimalSize(int& width, int& height) {
 void xvo_Panel::Changed(int code) {
     xvo_Visual::Changed(code);
     const bool fits = i_vertical ? HeightMode() == 1 : WidthMode() == 1;
-    if (code == XVC_Rect && !fits)
+    if (code == XVC_Rect && !fits && !i_layingOut) {
+        i_flow.valid = false;
         LayoutItems();
+    }
 }
 
 void xvo_Panel::ChildRemoved(RavlinObject* child) {
     xvo_Visual::ChildRemoved(child);
+    i_flow.valid = false;
     if (!Destroying())
         LayoutItems();
 }
-
-namespace {
-
-// One line of the flow: where it starts across the lines, its gap before it, its extent across.
-struct t_Line {
-    int index = 0;
-    int start = 0;
-    int extent = 0;
-    int cells = 0;
-    int along = 0;
-};
-
-} // namespace
 
 // Automatic items flow along the panel's direction; a line ends at an item marked to start a new one
 // or where the next item would pass the panel's edge (a panel that fits its content has no edge).
@@ -81,44 +71,54 @@ void xvo_Panel::LayoutItems() {
     if (i_layingOut || Destroying() || !Alive())
         return;
     i_layingOut = true;
+    // An item added at the end continues the flow where it stopped: creating n items costs n
+    // placements, not n * n / 2.
+    auto* last = dynamic_cast<xvo_Visual*>(LastChild());
+    const bool append = i_flow.valid && last && last->Layout().row < 0 && last->PrevSibling() == i_flow.lastPlaced;
+    if (!append)
+        i_flow = t_Flow{};
+    for (RavlinObject* child = append ? last : FirstChild(); child; child = child->NextSibling())
+        if (auto* item = dynamic_cast<xvo_Visual*>(child))
+            PlaceItem(item);
+    i_flow.valid = true;
+    i_flow.lastPlaced = LastChild();
+    i_layingOut = false;
+    if (WidthMode() == 1 || HeightMode() == 1)
+        ApplyGeometry();
+}
+
+void xvo_Panel::PlaceItem(xvo_Visual* item) {
+    if (!item->QtWidget() || !(item->GeometryFlags() & (XVG_XAuto | XVG_YAuto)))
+        return;
     const bool fits = i_vertical ? HeightMode() == 1 : WidthMode() == 1;
     const int limit = fits ? 0 : (i_vertical ? GetRect().r_height : GetRect().r_width);
     const int gapAlong = i_vertical ? i_yGap : i_xGap;
     const int gapAcross = i_vertical ? i_xGap : i_yGap;
-    t_Line line;
-    int lineGap = gapAcross;
-    for (RavlinObject* child = FirstChild(); child; child = child->NextSibling()) {
-        auto* item = dynamic_cast<xvo_Visual*>(child);
-        if (!item || !item->QtWidget() || !(item->GeometryFlags() & (XVG_XAuto | XVG_YAuto)))
-            continue;
-        const Rect& r = item->GetRect();
-        const int sizeAlong = i_vertical ? r.r_height : r.r_width;
-        const int sizeAcross = i_vertical ? r.r_width : r.r_height;
-        const t_LayoutCell& cell = item->Layout();
-        const bool marked = i_vertical ? cell.newColumn == 1 : cell.newRow == 1;
-        const bool full = limit > 0 && line.along + gapAlong + sizeAlong > limit;
-        if (line.cells > 0 && (marked || full)) {
-            line.start += lineGap + line.extent;
-            line = t_Line{line.index + 1, line.start, 0, 0, 0};
-        }
-        if (line.cells == 0) {
-            const int own = i_vertical ? cell.columnGap : cell.rowGap;
-            lineGap = own >= 0 ? own : gapAcross;
-        }
-        const int along = line.along + gapAlong;
-        const int across = line.start + lineGap;
-        item->Layout().row = i_vertical ? line.cells : line.index;
-        item->Layout().column = i_vertical ? line.index : line.cells;
-        const int x = item->GeometryFlags() & XVG_XAuto ? (i_vertical ? across : along) : r.r_left;
-        const int y = item->GeometryFlags() & XVG_YAuto ? (i_vertical ? along : across) : r.r_top;
-        item->SetRect(x, y, r.r_width, r.r_height);
-        line.along = along + sizeAlong;
-        line.extent = std::max(line.extent, sizeAcross);
-        ++line.cells;
+    const Rect r = item->GetRect();
+    const int sizeAlong = i_vertical ? r.r_height : r.r_width;
+    const int sizeAcross = i_vertical ? r.r_width : r.r_height;
+    const t_LayoutCell& cell = item->Layout();
+    const bool marked = i_vertical ? cell.newColumn == 1 : cell.newRow == 1;
+    const bool full = limit > 0 && i_flow.along + gapAlong + sizeAlong > limit;
+    if (i_flow.cells > 0 && (marked || full)) {
+        i_flow.start += i_flow.lineGap + i_flow.extent;
+        ++i_flow.index;
+        i_flow.extent = i_flow.cells = i_flow.along = 0;
     }
-    i_layingOut = false;
-    if (WidthMode() == 1 || HeightMode() == 1)
-        ApplyGeometry();
+    if (i_flow.cells == 0) {
+        const int own = i_vertical ? cell.columnGap : cell.rowGap;
+        i_flow.lineGap = own >= 0 ? own : gapAcross;
+    }
+    const int along = i_flow.along + gapAlong;
+    const int across = i_flow.start + i_flow.lineGap;
+    item->Layout().row = i_vertical ? i_flow.cells : i_flow.index;
+    item->Layout().column = i_vertical ? i_flow.index : i_flow.cells;
+    const int x = item->GeometryFlags() & XVG_XAuto ? (i_vertical ? across : along) : r.r_left;
+    const int y = item->GeometryFlags() & XVG_YAuto ? (i_vertical ? along : across) : r.r_top;
+    item->SetRect(x, y, r.r_width, r.r_height);
+    i_flow.along = along + sizeAlong;
+    i_flow.extent = std::max(i_flow.extent, sizeAcross);
+    ++i_flow.cells;
 }
 
 bool xvo_Panel::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
@@ -130,6 +130,7 @@ bool xvo_Panel::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     case PANEL_LAYOUT: i_vertical = cursor.NextInt() != 10; break;
     default: return false;
     }
+    i_flow.valid = false;
     LayoutItems();
     return true;
 }

@@ -29,12 +29,26 @@ public:
     bool Vertical() const { return i_vertical; }
 
 private:
+    /// Where the flow of items stands after the last item placed.
+    struct t_Flow {
+        int index = 0;   // the line
+        int start = 0;   // where the line starts across the lines
+        int extent = 0;  // the line's extent across
+        int cells = 0;   // items in the line
+        int along = 0;   // where the line's last item ends
+        int lineGap = 0;
+        bool valid = false;
+        RavlinObject* lastPlaced = nullptr; // compared only, never used
+    };
+
     /// The extent of the children plus the gaps: the panel's optimal size.
     void OptimalSize(int& width, int& height);
+    void PlaceItem(xvo_Visual* item);
 
     QPointer<RavlinPanel> i_window;
     int i_xGap = 10;
     int i_yGap = 13;
     bool i_vertical = false;
+    t_Flow i_flow;
     bool i_layingOut = false; // placing the items changes their rectangles, which asks for layout again
 };
