@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
@@ -27,6 +29,8 @@ void* title_item;
 void* colour_item;
 void* loops_item;
 void* redraw_button;
+void* size_item;
+void* gauge_item;
 int colour_index = 0;
 int redraws = 0;
 std::string picture; // where the headless run writes its picture; empty on a display
@@ -54,7 +58,8 @@ void draw_curve(void* paint_window) {
     XSetForeground(display, gc, colours[colour_index % 3]);
     XSetLineAttributes(display, gc, 2, LineSolid, CapRound, JoinRound);
     const double cx = width / 2.0, cy = height / 2.0 + 8;
-    const double big = std::min(width, height) * 0.40, small = big / loops;
+    const int percent = int(reinterpret_cast<intptr_t>(xv_get(size_item, PANEL_VALUE)));
+    const double big = std::min(width, height) * 0.0038 * percent, small = big / loops;
     int last_x = 0, last_y = 0;
     for (int step = 0; step <= 720; ++step) {
         const double t = step * 2 * M_PI / 720;
@@ -101,6 +106,11 @@ void loops_proc(void*, int, void*) {
     redraw_proc(nullptr, nullptr);
 }
 
+void size_proc(void*, int value, void*) {
+    xv_set(gauge_item, PANEL_VALUE, value, 0);
+    redraw_proc(nullptr, nullptr);
+}
+
 void title_proc(void*, void*) {
     show_status("Title changed");
 }
@@ -110,7 +120,18 @@ Notify_value headless_tick(void*, int, itimerval*, void*) {
     static int tick = 0;
     switch (++tick) {
     case 1: xv_set(title_item, PANEL_VALUE, "Rolling circles, drawn with XDrawLine", 0); break;
-    case 2: xv_set(loops_item, PANEL_VALUE, 1, 0); break;
+    case 2: {
+        xv_set(loops_item, PANEL_VALUE, 1, 0);
+        // Type a size into the slider's field and press Return, as a user would.
+        QWidget* slider = static_cast<RavlinObject*>(size_item)->QtWidget();
+        auto* field = slider ? slider->findChild<QLineEdit*>(QStringLiteral("i_LineEdit")) : nullptr;
+        if (field) {
+            field->setText(QStringLiteral("80"));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &press);
+        }
+        break;
+    }
     case 3: {
         // Click the second colour like a user: press and release over its button.
         QWidget* choice = static_cast<RavlinObject*>(colour_item)->QtWidget();
@@ -160,9 +181,9 @@ int main(int argc, char** argv) {
     xv_init(XV_INIT_ARGC_PTR_ARGV, &argc, argv, 0);
     ravlin::ravlin_Initialization();
 
-    frame = xv_create(nullptr, FRAME, XV_LABEL, "Ravlin toolkit demo", XV_WIDTH, 520, XV_HEIGHT, 400,
+    frame = xv_create(nullptr, FRAME, XV_LABEL, "Ravlin toolkit demo", XV_WIDTH, 520, XV_HEIGHT, 420,
                       FRAME_SHOW_FOOTER, 1, FRAME_LEFT_FOOTER, "Ready", FRAME_RIGHT_FOOTER, "xv_demo", 0);
-    void* panel = xv_create(frame, PANEL, XV_X, 0, XV_Y, 0, XV_WIDTH, 520, XV_HEIGHT, 120, 0);
+    void* panel = xv_create(frame, PANEL, XV_X, 0, XV_Y, 0, XV_WIDTH, 520, XV_HEIGHT, 160, 0);
     xv_create(panel, PANEL_MESSAGE, XV_LABEL, "Curves:", 0);
     redraw_button = xv_create(panel, PANEL_BUTTON, XV_LABEL, "Redraw", PANEL_NOTIFY_PROC, &redraw_proc, 0);
     xv_create(panel, PANEL_BUTTON, XV_LABEL, "Quit", PANEL_NOTIFY_PROC, &quit_proc, 0);
@@ -172,7 +193,12 @@ int main(int argc, char** argv) {
                            PANEL_VALUE, "Rolling circles", PANEL_NOTIFY_PROC, &title_proc, 0);
     colour_item = xv_create(panel, PANEL_CHOICE, XV_LABEL, "Colour:", PANEL_CHOICE_STRINGS, "Red", "Green", "Blue",
                             0, PANEL_NOTIFY_PROC, &colour_proc, 0);
-    canvas = xv_create(frame, CANVAS, XV_X, 0, XV_Y, 120, XV_WIDTH, 520, XV_HEIGHT, 260, CANVAS_X_PAINT_WINDOW, 1,
+    size_item = xv_create(panel, PANEL_SLIDER, PANEL_NEXT_ROW, -1, XV_LABEL, "Size:", PANEL_MIN_VALUE, 20,
+                          PANEL_MAX_VALUE, 100, PANEL_VALUE, 60, PANEL_SLIDER_WIDTH, 150, PANEL_NOTIFY_PROC,
+                          &size_proc, 0);
+    gauge_item = xv_create(panel, PANEL_GAUGE, XV_LABEL, "Gauge:", PANEL_MIN_VALUE, 20, PANEL_MAX_VALUE, 100,
+                           PANEL_VALUE, 60, PANEL_GAUGE_WIDTH, 120, 0);
+    canvas = xv_create(frame, CANVAS, XV_X, 0, XV_Y, 160, XV_WIDTH, 520, XV_HEIGHT, 240, CANVAS_X_PAINT_WINDOW, 1,
                        CANVAS_REPAINT_PROC, &repaint_proc, 0);
 
     if (!picture.empty()) {
