@@ -14,6 +14,7 @@
 #include <Ravlin/xvo_label.h>
 #include <Ravlin/xvo_list.h>
 #include <Ravlin/xvo_paintwindow.h>
+#include <Ravlin/xvo_scrollbar.h>
 #include <Ravlin/xvo_panel.h>
 #include <Ravlin/xvo_slider.h>
 #include <Ravlin/xvo_text.h>
@@ -35,6 +36,7 @@ const t_Class classes[] = {
     {&xvo_Panel::SMetaType_xvo_Panel, PANEL},
     {&xvo_Canvas::SMetaType_xvo_Canvas, CANVAS},
     {&xvo_PaintWindow::SMetaType_xvo_PaintWindow, 0},
+    {&xvo_Scrollbar::SMetaType_xvo_Scrollbar, SCROLLBAR},
     {&xvo_Button::SMetaType_xvo_Button, PANEL_BUTTON},
     {&xvo_Label::SMetaType_xvo_Label, PANEL_MESSAGE},
     {&xvo_Text::SMetaType_xvo_Text, PANEL_TEXT},

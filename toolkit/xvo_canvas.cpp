@@ -6,6 +6,8 @@
 #include <Ravlin/ravlin_xlib.h>
 #include <Ravlin/xv_windows.h>
 #include <Ravlin/xvo_paintwindow.h>
+#include <Ravlin/xvo_scrollbar.h>
+#include <VornType/scrollbar.h>
 #include <VornType/vornwindow.h>
 
 #include <algorithm>
@@ -47,7 +49,58 @@ void xvo_Canvas::DestroyWidget() {
 }
 
 bool xvo_Canvas::CanAdopt(RavlinObject* child) {
-    return dynamic_cast<xvo_PaintWindow*>(child) != nullptr;
+    return dynamic_cast<xvo_PaintWindow*>(child) != nullptr || dynamic_cast<xvo_Scrollbar*>(child) != nullptr;
+}
+
+void xvo_Canvas::ChildAdded(RavlinObject* child) {
+    xvo_Visual::ChildAdded(child);
+    PlaceScrollbars();
+}
+
+void xvo_Canvas::ChildRemoved(RavlinObject* child) {
+    xvo_Visual::ChildRemoved(child);
+    PlaceScrollbars();
+}
+
+xvo_Scrollbar* xvo_Canvas::Scrollbar(bool horizontal) const {
+    for (RavlinObject* child = FirstChild(); child; child = child->NextSibling())
+        if (auto* bar = dynamic_cast<xvo_Scrollbar*>(child); bar && bar->Alive() && bar->Horizontal() == horizontal)
+            return bar;
+    return nullptr;
+}
+
+void xvo_Canvas::PlaceScrollbars() {
+    if (!Alive())
+        return;
+    constexpr int thickness = 16;
+    xvo_Scrollbar* vertical = Scrollbar(false);
+    xvo_Scrollbar* horizontal = Scrollbar(true);
+    const Rect& r = GetRect();
+    const int shownWidth = std::max(0, r.r_width - (vertical ? thickness : 0));
+    const int shownHeight = std::max(0, r.r_height - (horizontal ? thickness : 0));
+    if (vertical && vertical->Bar()) {
+        vertical->Bar()->SetRect(QRect(shownWidth, 0, thickness, shownHeight));
+        vertical->Bar()->SetPageSize(shownHeight);
+        vertical->Bar()->SetMaxValue(std::max(0, i_paintHeight - shownHeight));
+    }
+    if (horizontal && horizontal->Bar()) {
+        horizontal->Bar()->SetRect(QRect(0, shownHeight, shownWidth, thickness));
+        horizontal->Bar()->SetPageSize(shownWidth);
+        horizontal->Bar()->SetMaxValue(std::max(0, i_paintWidth - shownWidth));
+    }
+    Scrolled();
+}
+
+// The scroll positions become the visible rectangle's origin.
+void xvo_Canvas::Scrolled() {
+    xvo_PaintWindow* paint = PaintWindow();
+    if (!paint || !Alive())
+        return;
+    const xvo_Scrollbar* vertical = Scrollbar(false);
+    const xvo_Scrollbar* horizontal = Scrollbar(true);
+    const int x = horizontal && horizontal->Bar() ? horizontal->Bar()->Position() : 0;
+    const int y = vertical && vertical->Bar() ? vertical->Bar()->Position() : 0;
+    paint->SetRect(-x, -y, i_paintWidth, i_paintHeight);
 }
 
 xvo_PaintWindow* xvo_Canvas::PaintWindow() const {
@@ -64,6 +117,7 @@ void xvo_Canvas::SetPaintSize(int width, int height) {
         const Rect& r = paint->GetRect();
         paint->SetRect(r.r_left, r.r_top, i_paintWidth, i_paintHeight);
     }
+    PlaceScrollbars();
 }
 
 // Grows the paint size to the canvas where it is smaller, or shrinks it where it is larger.
@@ -81,6 +135,7 @@ void xvo_Canvas::Changed(int code) {
         return;
     FitPaintToCanvas(i_autoExpand, false);
     FitPaintToCanvas(false, i_autoShrink);
+    PlaceScrollbars();
     if (i_resize && Alive())
         i_resize(this, GetRect().r_width, GetRect().r_height);
 }
@@ -150,8 +205,8 @@ bool xvo_Canvas::GetAttr(std::intptr_t& value, std::uint32_t attribute, t_AttrCu
     }
     case OPENWIN_ATTR_830B0001: value = 1; return true;
     case OPENWIN_NVIEWS: value = 1; return true;
-    case WIN_VERTICAL_SCROLLBAR:
-    case WIN_HORIZONTAL_SCROLLBAR: value = 0; return true;
+    case WIN_VERTICAL_SCROLLBAR: value = Word(Scrollbar(false)); return true;
+    case WIN_HORIZONTAL_SCROLLBAR: value = Word(Scrollbar(true)); return true;
     default: return false;
     }
 }

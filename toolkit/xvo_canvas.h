@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class xvo_PaintWindow;
+class xvo_Scrollbar;
 
 /// The repaint procedures: the X-style one receives a display, the drawable and an XRectangle list.
 using xv_canvas_repaint_proc = void (*)(void* canvas, void* paintWindow, Rectlist* area);
@@ -22,6 +23,8 @@ public:
     void CreateWidget(RavlinObject* owner) override;
     void DestroyWidget() override;
     void Changed(int code) override;
+    void ChildAdded(RavlinObject* child) override;
+    void ChildRemoved(RavlinObject* child) override;
     bool CanAdopt(RavlinObject* child) override;
     bool GetAttr(std::intptr_t& value, std::uint32_t attribute, t_AttrCursor& cursor) override;
     bool SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) override;
@@ -35,6 +38,12 @@ public:
     int PaintHeight() const { return i_paintHeight; }
     /// Negative sizes become 0; the paint window follows.
     void SetPaintSize(int width, int height);
+    /// The attached scroll bar of that direction, or null.
+    xvo_Scrollbar* Scrollbar(bool horizontal) const;
+    /// Puts the scroll bars along the right and bottom edges and fits their ranges to the paint size.
+    void PlaceScrollbars();
+    /// Moves the paint window to the scroll positions.
+    void Scrolled();
 
 private:
     void FitPaintToCanvas(bool grow, bool shrink);

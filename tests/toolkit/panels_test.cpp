@@ -259,3 +259,45 @@ TEST_F(Panels, ACanvasRepaintsThroughXlibIntoItsPaintWindow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Panels, AScrollBarMovesTheVisiblePartOfThePaintArea) {
+    void* canvas = xv_create(frame, CANVAS, XV_X, 0, XV_Y, 150, XV_WIDTH, 200, XV_HEIGHT, 120, CANVAS_AUTO_SHRINK, 0,
+                             CANVAS_WIDTH, 500, CANVAS_HEIGHT, 400, CANVAS_REPAINT_PROC, &PlainRepaint, 0);
+    void* vertical = xv_create(canvas, SCROLLBAR, 0);
+    void* horizontal = xv_create(canvas, SCROLLBAR, SCROLLBAR_DIRECTION, 1, 0);
+    EXPECT_EQ(xv_get(canvas, WIN_VERTICAL_SCROLLBAR), vertical);
+    EXPECT_EQ(xv_get(canvas, WIN_HORIZONTAL_SCROLLBAR), horizontal);
+    EXPECT_EQ(Get(horizontal, SCROLLBAR_DIRECTION), 1);
+    void* paint = canvas_paint_window(canvas);
+    xv_set(vertical, SCROLLBAR_VIEW_START, 60, 0);
+    xv_set(horizontal, SCROLLBAR_VIEW_START, 25, 0);
+    EXPECT_EQ(Get(paint, XV_X), -25);
+    EXPECT_EQ(Get(paint, XV_Y), -60);
+    EXPECT_EQ(Get(paint, XV_WIDTH), 500) << "scrolling keeps the paint size";
+    const Rect visible = *static_cast<const Rect*>(xv_get(canvas, CANVAS_VIEWABLE_RECT, paint));
+    EXPECT_EQ(visible.r_left, 25);
+    EXPECT_EQ(visible.r_top, 60);
+    t_DebugCapture debug;
+    xv_set(vertical, XV_SHOW, 0, 0);
+    EXPECT_EQ(debug.Count("Info: Scrollbar property: 'XV_SHOW' ignored.\n"), 1);
+    xv_destroy(vertical);
+    EXPECT_EQ(xv_get(canvas, WIN_VERTICAL_SCROLLBAR), nullptr);
+    EXPECT_EQ(Get(paint, XV_Y), 0);
+}
+
+TEST_F(Panels, TabMovesTheKeyboardFocusFromFieldToField) {
+    void* first = xv_create(panel, PANEL_TEXT, XV_LABEL, "First", 0);
+    void* second = xv_create(panel, PANEL_TEXT, XV_LABEL, "Second", 0);
+    QWidget* window = WidgetOf(frame);
+    window->activateWindow();
+    QLineEdit* a = static_cast<xvo_Text*>(first)->Edit();
+    QLineEdit* b = static_cast<xvo_Text*>(second)->Edit();
+    a->setFocus();
+    ASSERT_TRUE(WaitUntil([&] { return a->hasFocus(); }));
+    QTest::keyClick(a, Qt::Key_Tab);
+    EXPECT_TRUE(WaitUntil([&] { return b->hasFocus(); }));
+}
+
+} // namespace
