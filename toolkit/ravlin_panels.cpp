@@ -11,6 +11,7 @@
 #include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_gauge.h>
 #include <Ravlin/xvo_group.h>
+#include <Ravlin/xvo_icon.h>
 #include <Ravlin/xvo_label.h>
 #include <Ravlin/xvo_list.h>
 #include <Ravlin/xvo_paintwindow.h>
@@ -47,6 +48,7 @@ const t_Class classes[] = {
     {&xvo_Gauge::SMetaType_xvo_Gauge, PANEL_GAUGE},
     {&xvo_List::SMetaType_xvo_List, PANEL_LIST},
     {&xvo_Group::SMetaType_xvo_Group, GROUP},
+    {&xvo_Icon::SMetaType_xvo_Icon, ICON},
 };
 
 } // namespace

@@ -194,7 +194,12 @@ bool xvo_Frame::GetFrameAttr(std::intptr_t& value, std::uint32_t attribute, t_At
     case FRAME_ICON: RavlinInfo("Frame property : 'FRAME_ICON' ignored.\n"); value = 0; return true;
     case FRAME_CLOSED: value = i_window && i_window->WindowState() == 1; return true;
     case FRAME_ATTR_83080016: value = i_flag16; return true;
-    case FRAME_TOP_OBJECT: value = Word(RavlinObject::FromHandle(i_topObject)); return true;
+    case FRAME_TOP_OBJECT: {
+        // Only while it is still this frame's child: it may have gone or moved since.
+        RavlinObject* top = RavlinObject::FromHandle(i_topObject);
+        value = Word(top && top->Owner() == this ? top : nullptr);
+        return true;
+    }
     case FRAME_CMD_PUSHPIN_IN: value = 0; return true;
     case FRAME_STRING_COUNT: value = std::intptr_t(i_strings.size()); return true;
     case FRAME_STRING: {

@@ -301,3 +301,20 @@ TEST_F(Panels, TabMovesTheKeyboardFocusFromFieldToField) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Panels, AnIconKeepsTheRectanglesItIsGiven) {
+    Rect iconRect = {1, 2, 64, 64};
+    Rect labelRect = {1, 66, 64, 12};
+    void* icon = xv_create(frame, ICON, XV_LABEL, "doc", ICON_RECT, &iconRect, ICON_LABEL_RECT, &labelRect, 0);
+    ASSERT_NE(icon, nullptr);
+    iconRect.r_width = 0; // the icon keeps its own copy
+    EXPECT_EQ(static_cast<const Rect*>(xv_get(icon, ICON_RECT))->r_width, 64);
+    EXPECT_EQ(static_cast<const Rect*>(xv_get(icon, ICON_LABEL_RECT))->r_top, 66);
+    t_DebugCapture debug;
+    xv_set(icon, ICON_MASK_IMAGE, 0, 0);
+    EXPECT_EQ(debug.Count("Info: Icon property : 'ICON_MASK_IMAGE' ignored.\n"), 1);
+}
+
+} // namespace
