@@ -83,8 +83,24 @@ void xvo_Group::Forget(RavlinObject* member) {
         member->RemoveKeyData(GROUP_PARENT);
 }
 
+// A group that holds this one, directly or further up, cannot become its member: the two would lay
+// each other out for ever.
+bool xvo_Group::HeldBy(const RavlinObject* group) const {
+    const RavlinObject* current = this;
+    for (int depth = 0; current && depth < 1000; ++depth) {
+        auto* parent = dynamic_cast<xvo_Group*>(
+            RavlinObject::FromHandle(reinterpret_cast<void*>(current->KeyData(GROUP_PARENT))));
+        if (!parent || parent->FindMember(current) < 0)
+            return false;
+        if (parent == group)
+            return true;
+        current = parent;
+    }
+    return true;
+}
+
 void xvo_Group::AddMember(RavlinObject* member) {
-    if (!member || member == this || FindMember(member) >= 0)
+    if (!member || member == this || FindMember(member) >= 0 || HeldBy(member))
         return;
     i_members.insert(i_members.end() - 1, member);
     member->AddWatcher(this);
@@ -113,7 +129,7 @@ template <class Next> void xvo_Group::ReplaceMembers(Next next) {
 
 void xvo_Group::ReplaceMember(RavlinObject* old, RavlinObject* member) {
     const int index = FindMember(old);
-    if (!member || member == this || index < 0 || FindMember(member) >= 0)
+    if (!member || member == this || index < 0 || FindMember(member) >= 0 || HeldBy(member))
         return;
     Forget(old);
     i_members[index] = member;
@@ -130,8 +146,14 @@ void xvo_Group::SetLayoutOn(bool on) {
 }
 
 void xvo_Group::Layout() {
-    if (!Alive() || !(Flags() & RVF_CreateDone) || !(i_flags & GF_Layout))
+    if (i_layingOut || !Alive() || !(Flags() & RVF_CreateDone) || !(i_flags & GF_Layout))
         return;
+    i_layingOut = true;
+    PlaceMembers();
+    i_layingOut = false;
+}
+
+void xvo_Group::PlaceMembers() {
     switch (i_type) {
     case 0:
         for (int i = 0; i < MemberCount(); ++i)

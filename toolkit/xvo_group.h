@@ -37,6 +37,8 @@ public:
 private:
     enum : int { GF_Layout = 1, GF_Enabled = 2, GF_Visible = 4, GF_RowsGiven = 8, GF_ColumnsGiven = 16 };
 
+    bool HeldBy(const RavlinObject* group) const;
+    void PlaceMembers();
     void AddMember(RavlinObject* member);
     void RemoveAll();
     /// Replaces the member list with the handles read by `next` until a null one.
@@ -69,6 +71,7 @@ private:
     Rect i_rect = {0, 0, 0, 0};
     int i_valueX = 0;
     int i_valueY = 0;
+    bool i_layingOut = false; // a member group's layout lays out this group again
     // Watched, not owned; kept null-terminated, so that its address reads as a member array.
     std::vector<RavlinObject*> i_members{nullptr};
 };

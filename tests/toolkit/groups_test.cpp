@@ -146,3 +146,16 @@ TEST_F(Groups, GroupsMembersAndOwnersGoInAnyOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Groups, AGroupCannotBecomeAMemberOfItsOwnMember) {
+    MakeItems(1);
+    void* inner = xv_create(panel, GROUP, GROUP_TYPE, 1, GROUP_MEMBERS, items[0], nullptr, 0);
+    void* outer = xv_create(panel, GROUP, GROUP_TYPE, 2, GROUP_MEMBERS, inner, nullptr, 0);
+    xv_set(inner, GROUP_MEMBERS, items[0], outer, nullptr, 0);
+    EXPECT_EQ(static_cast<xvo_Group*>(inner)->FindMember(static_cast<RavlinObject*>(outer)), -1);
+    EXPECT_EQ(static_cast<xvo_Group*>(outer)->MemberCount(), 1);
+}
+
+} // namespace
