@@ -17,6 +17,7 @@
 #include <Ravlin/xv_menu.h>
 #include <Ravlin/xv_textsw.h>
 #include <Ravlin/xvo_dnd.h>
+#include <Ravlin/xv_windows.h>
 
 #ifndef RAVLIN_NO_GLOBAL_NAMES
 using ravlin::event_action;
@@ -43,6 +44,9 @@ using ravlin::event_window;
 using ravlin::event_x;
 using ravlin::event_y;
 using ravlin::sel_convert_proc;
+using ravlin::canvas_paint_window;
+using ravlin::frame_get_rect;
+using ravlin::panel_text_notify;
 using ravlin::window_fit;
 using ravlin::window_fit_height;
 using ravlin::window_fit_width;

@@ -8,10 +8,11 @@
 #include <Ravlin/ini_store.h>
 #include <Ravlin/xlib_gdi.h>
 #include <Ravlin/xvo_gfm.h>
-// Menus and notices, text subwindows, drag and drop.
-#include <Ravlin/ravlin_menus.h>
-#include <Ravlin/ravlin_textsw.h>
+// Frames, panels and items; menus and notices; text subwindows; drag and drop.
 #include <Ravlin/ravlin_dnd.h>
+#include <Ravlin/ravlin_menus.h>
+#include <Ravlin/ravlin_panels.h>
+#include <Ravlin/ravlin_textsw.h>
 
 namespace {
 constinit t_UnitState unit;
@@ -21,8 +22,9 @@ void ravlin::ravlin_Initialization() {
     unit.Initialize([] {
         xlib_InitGDI();
         RavlinGfm::i_Initialization();
-        // Menus and notices, text subwindows, then drag and drop.
+        // Menus before the panel items (buttons pop them up), drag and drop after the panels.
         RavlinMenus::i_Initialization();
+        RavlinPanels::i_Initialization();
         RavlinTextswUnit::i_Initialization();
         RavlinDnd::i_Initialization();
     });
@@ -30,9 +32,9 @@ void ravlin::ravlin_Initialization() {
 
 void ravlin::ravlin_Finalization() {
     unit.Finalize([] {
-        // Drag and drop, text subwindows, then menus and notices.
         RavlinDnd::i_Finalization();
         RavlinTextswUnit::i_Finalization();
+        RavlinPanels::i_Finalization();
         RavlinMenus::i_Finalization();
         RavlinGfm::i_Finalization();
         xv_ini_freeall();

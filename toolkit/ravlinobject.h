@@ -132,6 +132,10 @@ public:
     /// An unowned object that is not being destroyed is freed when its count drops to 0 or below.
     int ReleaseReference(RavlinObject* referrer);
     int ReferenceCount() const { return i_refCount; }
+    /// Tells `watcher` through ReferenceDestroyed when this object goes, without counting a reference:
+    /// an object that only watches another never keeps it alive nor frees it. Watching twice is once.
+    void AddWatcher(RavlinObject* watcher);
+    void RemoveWatcher(RavlinObject* watcher);
     /// Tells every referrer about a change (held back while a change batch is open).
     void ReportChange(std::uint32_t bits);
     void BeginChange() { ++i_batchCount; }
@@ -209,6 +213,7 @@ private:
     RavlinObject* i_lastChild = nullptr;
     std::vector<t_Referrer> i_referrers;   // newest first
     std::vector<t_Interposer> i_interposers; // newest first
+    std::vector<RavlinObject*> i_watchers;   // not owned; told when this object goes
     int i_batchCount = 0;
     std::uint32_t i_pendingBits = 0;
     bool i_pendingMark = false;

@@ -1,6 +1,8 @@
 // Ownership tree and references between objects.
 #include <Ravlin/ravlinobject.h>
 
+#include <algorithm>
+
 bool RavlinObject::IsAncestorOf(const RavlinObject* object) const {
     for (; object; object = object->i_owner)
         if (object == this)
@@ -70,6 +72,20 @@ void RavlinObject::ReleaseReferrers() {
         if (RavlinObject* referrer = FromHandle(entry.referrer))
             referrer->ReferenceDestroyed(this);
     }
+    std::vector<RavlinObject*> watchers;
+    watchers.swap(i_watchers);
+    for (RavlinObject* entry : watchers)
+        if (RavlinObject* watcher = FromHandle(entry))
+            watcher->ReferenceDestroyed(this);
+}
+
+void RavlinObject::AddWatcher(RavlinObject* watcher) {
+    if (watcher && !Destroying() && std::find(i_watchers.begin(), i_watchers.end(), watcher) == i_watchers.end())
+        i_watchers.push_back(watcher);
+}
+
+void RavlinObject::RemoveWatcher(RavlinObject* watcher) {
+    i_watchers.erase(std::remove(i_watchers.begin(), i_watchers.end(), watcher), i_watchers.end());
 }
 
 int RavlinObject::AddReference(RavlinObject* referrer) {

@@ -493,4 +493,12 @@ typedef struct Rectlist {
     Rect rl_bound;
 } Rectlist;
 
+/* ---- canvases ---- */
+/* One rectangle of the list a canvas hands its repaint procedure: rl_head and rl_tail point to these
+ * (layout ours). */
+typedef struct Rectnode {
+    struct Rectnode* rn_next;
+    Rect rn_rect;
+} Rectnode;
+
 #endif /* RAVLIN_XV_CONSTANTS_H */

@@ -1,0 +1,4 @@
+#include <Ravlin/ravlinpanel.h>
+
+RavlinPanel::RavlinPanel() = default;
+RavlinPanel::~RavlinPanel() = default;
