@@ -211,32 +211,31 @@ TEST_F(Buttons, SpaceAndReturnClickAFocusedButton) {
 
 TEST_F(Buttons, FaceLooksFollowTheState) {
     VornButton* const b = MakeButton();
-    const QImage& picture = b->Picture();
     b->DrawWindow(false);
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(22)); // raised outer light
-    EXPECT_EQ(picture.pixelColor(49, 24), VornTypes_GetSysColor(21));
-    EXPECT_EQ(picture.pixelColor(1, 1), VornTypes_GetSysColor(20));
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(22)); // raised outer light
+    EXPECT_EQ(b->Picture().pixelColor(49, 24), VornTypes_GetSysColor(21));
+    EXPECT_EQ(b->Picture().pixelColor(1, 1), VornTypes_GetSysColor(20));
     MoveTo(b, QPoint(10, 10));
     PressAt(b, QPoint(10, 10));
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(6)); // pressed: a plain dark frame
-    EXPECT_EQ(picture.pixelColor(1, 1), VornTypes_GetSysColor(15));
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(6)); // pressed: a plain dark frame
+    EXPECT_EQ(b->Picture().pixelColor(1, 1), VornTypes_GetSysColor(15));
     ReleaseAt(b, QPoint(10, 10));
     ASSERT_TRUE(b->Focused());
     const QColor face = VornTypes_GetSysColor(15);
     // The dotted focus mark inverts every other pixel of the face.
-    EXPECT_EQ(picture.pixelColor(4, 4), QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
-    EXPECT_EQ(picture.pixelColor(5, 4), face);
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(6));
+    EXPECT_EQ(b->Picture().pixelColor(4, 4), QColor(255 - face.red(), 255 - face.green(), 255 - face.blue()));
+    EXPECT_EQ(b->Picture().pixelColor(5, 4), face);
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(6));
     MoveTo(top.get(), QPoint(300, 180));
 
     b->SetFlat(true);
     b->SetCheckButton(true);
     b->SetFocused(false);
     b->DrawWindow(false);
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(15)); // flat: no frame
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(15)); // flat: no frame
     b->SetDown(true);
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(16)); // sunken
-    EXPECT_EQ(picture.pixelColor(3, 3), VornTypes_GetSysColor(5));  // the toggled face
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(16)); // sunken
+    EXPECT_EQ(b->Picture().pixelColor(3, 3), VornTypes_GetSysColor(5));  // the toggled face
 }
 
 // Counts the button's paints.
@@ -267,14 +266,13 @@ TEST_F(Buttons, AFlatButtonRisesUnderTheMouse) {
     VornButton* const b = MakeButton();
     b->SetFlat(true);
     b->DrawWindow(false);
-    const QImage& picture = b->Picture();
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(15));
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(15));
     MoveTo(b, QPoint(10, 10));
     ASSERT_TRUE(b->MouseIn());
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(20)); // raised
-    EXPECT_EQ(picture.pixelColor(49, 24), VornTypes_GetSysColor(16));
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(20)); // raised
+    EXPECT_EQ(b->Picture().pixelColor(49, 24), VornTypes_GetSysColor(16));
     MoveTo(top.get(), QPoint(300, 180));
-    EXPECT_EQ(picture.pixelColor(0, 0), VornTypes_GetSysColor(15));
+    EXPECT_EQ(b->Picture().pixelColor(0, 0), VornTypes_GetSysColor(15));
 }
 
 TEST_F(Buttons, AssignCopiesTheButtonProperties) {

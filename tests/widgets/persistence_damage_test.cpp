@@ -49,9 +49,11 @@ struct t_Damage {
 
 const t_Damage damages[] = {
     {"wrong magic", [](t_Bytes& b) { b[0] = 'X'; }, Ondrel_seMagic},
-    {"negative child count", [](t_Bytes& b) { PutWord(b, ChildCountAt(b), 0xFFFFFFFFu); }, Ondrel_seNegativeCount},
+    // A count the file cannot hold (1296) is reported inside the record, so it too reaches the caller
+    // wrapped as a failed load.
+    {"negative child count", [](t_Bytes& b) { PutWord(b, ChildCountAt(b), 0xFFFFFFFFu); }, Ondrel_seLoadException},
     {"child count beyond the file", [](t_Bytes& b) { PutWord(b, ChildCountAt(b), 0x10000000u); },
-     Ondrel_seNegativeCount},
+     Ondrel_seLoadException},
     // The string's own error (267) reaches the caller wrapped as a failed load.
     {"caption longer than the file", [](t_Bytes& b) { PutWord(b, After(b, "MARK") - 8, 0x00FFFFFFu); },
      Ondrel_seLoadException},
@@ -62,7 +64,7 @@ const t_Damage damages[] = {
          PutWord(b, kind + 4, 2);
          PutWord(b, kind + 8, 0xFFFFFFFFu);
      },
-     Ondrel_seNegativeCount},
+     Ondrel_seLoadException},
     {"cut inside the object records", [](t_Bytes& b) { b.resize(ChildCountAt(b) + 2); }, Ondrel_seShortRead},
 };
 

@@ -79,8 +79,6 @@ t_Loaded LoadForm(const std::string& path, QObject* into, t_SMetaType* expected,
     } catch (e_ObjectStream* error) {
         loaded.code = error->Code();
         delete error;
-    } catch (const e_ObjectStream& error) {
-        loaded.code = error.Code();
     }
     if (loaded.code != 0) loaded.object = static_cast<QObject*>(object);
     return loaded;

@@ -204,6 +204,8 @@ TEST_F(TreeEdit, APictureShowsImagesLinesButtonsSelectionAndTheEditor) {
     const QPoint button(closed->Rect().x() - tree->ButtonWidth() + tree->ButtonWidth() / 2, closed->Rect().y() + 9);
     EXPECT_EQ(picture.pixelColor(button), tree->LineColor());
     EXPECT_EQ(picture.pixelColor(button + QPoint(0, -2)), tree->LineColor());
+    // The tree does not own its image list, which dies with this test before the fixture's tree does.
+    tree->SetImageList(nullptr);
 }
 
 } // namespace

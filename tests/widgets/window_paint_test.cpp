@@ -124,7 +124,8 @@ TEST_F(WindowPaint, AWindowPaintedOnlyByQtHoldsNoSurfaceAndShowsItsPicture) {
     ASSERT_TRUE(WaitFor([&] { return child->paints > 0; }));
     const QImage picture = top->grab().toImage();
     EXPECT_FALSE(child->HoldsSurface());
-    EXPECT_TRUE(child->Picture().isNull());
+    EXPECT_EQ(child->Picture().pixelColor(8, 8), QColor(0, 0, 255)) << "a picture is rendered on demand";
+    EXPECT_FALSE(child->HoldsSurface()) << "taking a picture keeps no surface";
     EXPECT_EQ(picture.pixelColor(50, 15), child->Color());
     EXPECT_EQ(picture.pixelColor(30, 20), QColor(0, 0, 255));
     EXPECT_EQ(picture.pixelColor(20, 10), child->TextColor()); // the frame's corner

@@ -236,8 +236,9 @@ public:
     void BeginUpdateWindow() { ++i_updateLock; }
     /// The last call posts the update.
     void EndUpdateWindow();
-    /// The retained picture of the client area; a null image while the window holds no surface.
-    QImage Picture() const;
+    /// The picture of the client area: the retained surface, or for a window that holds none, a
+    /// rendering of what its paint event draws.
+    QImage Picture();
     /// True once the window keeps a retained surface: from the first drawing outside a paint event
     /// (DrawWindow, a setter that draws, a paint or erase message, a caller of Surface()).
     bool HoldsSurface() const { return i_surface != nullptr; }

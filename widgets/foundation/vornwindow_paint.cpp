@@ -13,8 +13,19 @@ void VornWindow::EraseTo(QPainter* painter, bool erase) {
     if (erase) painter->fillRect(0, 0, width(), height(), QBrush(i_color));
 }
 
-QImage VornWindow::Picture() const {
-    return i_surface ? i_surface->Image() : QImage();
+QImage VornWindow::Picture() {
+    if (i_surface) return i_surface->Image();
+    // A window painted only in its paint event keeps no picture: one is rendered for the caller as the
+    // paint event draws it, without making the window hold a surface from then on.
+    vplat::t_Surface rendered;
+    rendered.Fit(this);
+    if (rendered.Image().isNull()) return {};
+    QPainter painter(&rendered.Image());
+    i_paintingDirect = true;
+    DrawWindowTo(&painter, i_eraseBackground);
+    i_paintingDirect = false;
+    painter.end();
+    return rendered.Image();
 }
 
 vplat::t_Surface& VornWindow::Surface() {
@@ -76,10 +87,10 @@ void VornWindow::EndUpdateWindow() {
 }
 
 void VornWindow::paintEvent(QPaintEvent* event) {
-    if (i_surface)
-        PaintFromSurface(event);
-    else
-        PaintDirect();
+    if (!i_surface) PaintDirect();
+    // A paint listener that drew from outside (Xlib calls) made the window keep a picture: this very
+    // paint shows it, drawing included, rather than one paint later.
+    if (i_surface) PaintFromSurface(event);
 }
 
 void VornWindow::PaintDirect() {
