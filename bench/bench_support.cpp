@@ -3,6 +3,7 @@
 #include <VornType/vorntypes.h>
 
 #include <QApplication>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,27 @@ QMouseEvent BenchMoveEvent(int i) {
     return QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
 }
 
-void t_MoveCountWidget::mouseMoveEvent(QMouseEvent*) {
-    ++heard;
+namespace {
+
+class t_MoveCountWidget : public QWidget {
+public:
+    int heard = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent*) override { ++heard; }
+};
+
+} // namespace
+
+void MoveMouseOverWidget(benchmark::State& state, const QRect& geometry) {
+    t_MoveCountWidget widget;
+    widget.setGeometry(geometry);
+    widget.setMouseTracking(true);
+    widget.show();
+    int i = 0;
+    for (auto _ : state) {
+        QMouseEvent move = BenchMoveEvent(i++);
+        QApplication::sendEvent(&widget, &move);
+    }
+    if (widget.heard != i) state.SkipWithError("a move was not heard");
 }

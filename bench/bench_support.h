@@ -1,12 +1,14 @@
 // What the widget benchmarks share: a QApplication with the widget library started around the run,
-// the heap measured around a batch of objects, a counted mouse move, and freeing kernel-made objects.
+// the heap measured around a batch of objects, mouse moves, and freeing kernel-made objects.
 #pragma once
 
 #include "ratio_reporter.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QWidget>
+#include <QRect>
+
+#include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <memory>
@@ -63,14 +65,9 @@ template <class Make, class Free> double HeapBytesPerObject(int count, Make make
 /// The i-th of a cycle of eight mouse moves along a row near the top-left corner.
 QMouseEvent BenchMoveEvent(int i);
 
-/// A widget that counts the mouse moves it receives.
-class t_MoveCountWidget : public QWidget {
-public:
-    int heard = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-};
+/// The reference for mouse moves: each iteration sends BenchMoveEvent to a shown, tracking QWidget at
+/// `geometry` that counts them; an error when a move was not heard.
+void MoveMouseOverWidget(benchmark::State& state, const QRect& geometry);
 
 /// Frees an object of the kernel's making (window, tree) through Free().
 template <class T> struct t_CallFree {

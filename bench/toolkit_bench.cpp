@@ -120,16 +120,7 @@ void BM_MouseMoveToEventProc(benchmark::State& state) {
 BENCHMARK(BM_MouseMoveToEventProc);
 
 void BM_Reference_WidgetMouseMove(benchmark::State& state) {
-    t_MoveCountWidget widget;
-    widget.setGeometry(0, 5, 20, 20);
-    widget.setMouseTracking(true);
-    widget.show();
-    int i = 0;
-    for (auto _ : state) {
-        QMouseEvent move = BenchMoveEvent(i++);
-        QApplication::sendEvent(&widget, &move);
-    }
-    if (widget.heard != i) state.SkipWithError("a move was not heard");
+    MoveMouseOverWidget(state, QRect(0, 5, 20, 20));
 }
 BENCHMARK(BM_Reference_WidgetMouseMove);
 

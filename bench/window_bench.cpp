@@ -103,16 +103,7 @@ void BM_MouseMoveToListener(benchmark::State& state) {
 BENCHMARK(BM_MouseMoveToListener);
 
 void BM_Reference_WidgetMouseMove(benchmark::State& state) {
-    t_MoveCountWidget widget;
-    widget.setGeometry(0, 0, 320, 240);
-    widget.setMouseTracking(true);
-    widget.show();
-    int i = 0;
-    for (auto _ : state) {
-        QMouseEvent move = BenchMoveEvent(i++);
-        QApplication::sendEvent(&widget, &move);
-    }
-    if (widget.heard != i) state.SkipWithError("a move was not heard");
+    MoveMouseOverWidget(state, QRect(0, 0, 320, 240));
 }
 BENCHMARK(BM_Reference_WidgetMouseMove);
 
