@@ -1,11 +1,10 @@
 // What the library's own controls cost beside the Qt widgets that do the same job: the life of many
 // buttons, repainting shown buttons, and dragging a scroll bar's thumb step by step.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <Ondrel/t_smetatype.h>
 #include <VornType/scrollbar.h>
 #include <VornType/vornbutton.h>
-#include <VornType/vorntypes.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -15,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -24,12 +22,7 @@ constexpr int lifeCount = 10000;
 constexpr int paintCount = 1000;
 constexpr int dragSteps = 1000;
 
-struct t_FreeWindow {
-    void operator()(VornWindow* window) const {
-        if (window) window->Free();
-    }
-};
-using t_WindowPtr = std::unique_ptr<VornWindow, t_FreeWindow>;
+using t_WindowPtr = t_FreeingPtr<VornWindow>;
 
 // A shown top-level window without a frame at the screen's origin.
 t_WindowPtr ShownTop(int w, int h) {
@@ -181,16 +174,10 @@ BENCHMARK(BM_Reference_QScrollBarDrag)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    VornTypes::i_Initialization();
-    benchmark::Initialize(&argc, argv);
-    t_RatioReporter reporter({
+    t_WidgetBenchApp app(argc, argv);
+    app.Run({
         {"BM_CreateShowFreeButtons", "BM_Reference_CreateShowDeleteToolButtons"},
         {"BM_PaintButtons", "BM_Reference_PaintToolButtons"},
         {"BM_ScrollBarDrag", "BM_Reference_QScrollBarDrag"},
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    VornTypes::i_Finalization();
 }

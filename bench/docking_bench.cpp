@@ -1,15 +1,13 @@
 // Docking beside Qt's own: re-laying out a dock site of 50 docked windows on a resize beside a
 // QMainWindow with 50 QDockWidgets resized the same way, and a docking drag of 1,000 mouse moves with its
 // outline beside a QRubberBand that follows the same moves.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <VornType/s_shuttlerect.h>
 #include <VornType/s_winmessage.h>
 #include <VornType/shiftframe.h>
 #include <VornType/shuttlewnd.h>
-#include <VornType/vorntypes.h>
 
-#include <QApplication>
 #include <QCursor>
 #include <QDockWidget>
 #include <QMainWindow>
@@ -20,8 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
 
 constexpr int dockedCount = 50;
@@ -31,12 +27,7 @@ constexpr int moveCount = 1000;
 const QSize small(700, 500);
 const QSize large(710, 510);
 
-struct t_FreeWindow {
-    void operator()(VornWindow* window) const {
-        if (window) window->Free();
-    }
-};
-using t_ShuttlePtr = std::unique_ptr<ShuttleWnd, t_FreeWindow>;
+using t_ShuttlePtr = t_FreeingPtr<ShuttleWnd>;
 
 ShuttleWnd* NewShuttle(const QRect& rect) {
     auto* const w = static_cast<ShuttleWnd*>(ShuttleWnd::SMetaType_ShuttleWnd()->New(nullptr));
@@ -192,17 +183,10 @@ void QuietOutsideMoves(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    t_WidgetBenchApp app(argc, argv);
     qInstallMessageHandler(&QuietOutsideMoves);
-    VornTypes::i_Initialization();
-    benchmark::Initialize(&argc, argv);
-    t_RatioReporter reporter({
+    app.Run({
         {"BM_DockSiteResize", "BM_Reference_MainWindowResize"},
         {"BM_DragWithOutline", "BM_Reference_RubberBandDrag"},
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    VornTypes::i_Finalization();
-    return 0;
 }

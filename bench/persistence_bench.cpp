@@ -1,12 +1,10 @@
 // Forms saved into object streams and loaded back, beside building the same form in code with plain Qt
 // and beside a hand-written QDataStream serialiser of the same data, at 1,000 and 10,000 widgets.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <Ondrel/s_objectstream.h>
 #include <VornType/sq_access.h>
-#include <VornType/vorntypes.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QFile>
@@ -248,11 +246,8 @@ BENCHMARK(BM_Reference_DataStreamSave)->Arg(1000)->Arg(10000)->ArgName("widgets"
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    VornTypes::i_Initialization();
-    benchmark::Initialize(&argc, argv);
-    t_RatioReporter reporter({
+    t_WidgetBenchApp app(argc, argv);
+    app.Run({
         {"BM_FormLoad/widgets:1000", "BM_Reference_CreateInCode/widgets:1000"},
         {"BM_FormLoad/widgets:10000", "BM_Reference_CreateInCode/widgets:10000"},
         {"BM_FormLoad/widgets:1000", "BM_Reference_DataStreamLoad/widgets:1000"},
@@ -262,7 +257,4 @@ int main(int argc, char** argv) {
         {"BM_FormLoad/widgets:10000", "BM_FormLoad/widgets:1000"},
         {"BM_FormSave/widgets:10000", "BM_FormSave/widgets:1000"},
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    VornTypes::i_Finalization();
 }

@@ -9,6 +9,18 @@
 #include <utility>
 #include <vector>
 
+/// The heading of a table of figures beside their references: `what` and the unit of both columns.
+inline void PrintRatioHeader(const char* what, const char* unit) {
+    std::printf("\n%-44s %14s   %-40s %14s %9s\n", what, unit, "reference", unit, "ratio");
+}
+
+/// One figure beside its reference and their ratio, both with `decimals` digits after the point.
+inline void PrintRatioRow(const char* name, double value, const char* reference, double referenceValue,
+                          int decimals = 1) {
+    std::printf("%-44s %14.*f   %-40s %14.*f %8.2fx\n", name, decimals, value, reference, decimals, referenceValue,
+                value / referenceValue);
+}
+
 /// Pairs are (framework benchmark name, reference benchmark name), as Google Benchmark names runs
 /// ("BM_X/100"). A pair whose runs were filtered out is skipped.
 class t_RatioReporter : public benchmark::ConsoleReporter {
@@ -24,14 +36,13 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-44s %14s   %-40s %14s %9s\n", "framework", "ns", "reference", "ns", "ratio");
+        PrintRatioHeader("framework", "ns");
         for (const auto& [framework, reference] : i_pairs) {
             const auto f = i_times.find(framework);
             const auto r = i_times.find(reference);
             if (f == i_times.end() || r == i_times.end())
                 continue;
-            std::printf("%-44s %14.1f   %-40s %14.1f %8.2fx\n", framework.c_str(), f->second, reference.c_str(),
-                        r->second, f->second / r->second);
+            PrintRatioRow(framework.c_str(), f->second, reference.c_str(), r->second);
         }
     }
 

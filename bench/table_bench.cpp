@@ -2,21 +2,18 @@
 // columns: setting up with a first paint, repainting, scrolling by pages from top to bottom with a
 // repaint after each page, and hit testing. The ratios printed at the end put each figure beside Qt's
 // and the million-row figure beside the thousand-row one.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <VornType/vorntable.h>
 #include <VornType/vorntypes_table.h>
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QTableView>
 
 #include <benchmark/benchmark.h>
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <memory>
@@ -170,12 +167,12 @@ void ReportMemory() {
         std::size_t bytes[2] = {};
         int k = 0;
         for (int rows : {1000, 1000000}) {
-            const std::size_t before = mallinfo2().uordblks;
+            const std::size_t before = HeapInUse();
             auto table = NewTable(rows);
             if (resized)
                 for (int r = 0; r < 1000; ++r)
                     table->SetRowHeight(r * (rows / 1000), 20 + r % 7);
-            bytes[k++] = mallinfo2().uordblks - before;
+            bytes[k++] = HeapInUse() - before;
         }
         std::printf("%-44s %14zu %14zu\n", resized ? "  with 1,000 rows resized" : "  all sizes default",
                     bytes[0], bytes[1]);
@@ -185,11 +182,8 @@ void ReportMemory() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    VornTypes_Table::i_Initialization();
-    benchmark::Initialize(&argc, argv);
-    std::vector<std::pair<std::string, std::string>> pairs;
+    t_WidgetBenchApp app(argc, argv, &VornTypes_Table::i_Initialization, &VornTypes_Table::i_Finalization);
+    t_RatioPairs pairs;
     for (const char* what : {"Setup", "Repaint", "ScrollPage", "HitTest"})
         for (const char* rows : {"/1000", "/1000000"})
             pairs.emplace_back(std::string("BM_Table") + what + rows,
@@ -197,9 +191,6 @@ int main(int argc, char** argv) {
     for (const char* what : {"Setup", "Repaint", "ScrollPage", "HitTest"})
         pairs.emplace_back(std::string("BM_Table") + what + "/1000000",
                            std::string("BM_Table") + what + "/1000");
-    t_RatioReporter reporter(pairs);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    app.Run(std::move(pairs));
     ReportMemory();
-    benchmark::Shutdown();
-    VornTypes_Table::i_Finalization();
 }

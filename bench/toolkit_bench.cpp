@@ -1,7 +1,7 @@
 // What the toolkit costs beside plain Qt doing the same work: the life of many objects made, set, read
 // and destroyed through attribute lists, one mouse event reaching an event procedure, and the memory of
 // one object beside the widget it wraps.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlin_toolkit.h>
@@ -17,9 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -106,11 +103,6 @@ void CountEvent(void*, inputevent*) {
     ++heard;
 }
 
-QMouseEvent MoveEvent(int i) {
-    const QPointF p(10 + (i & 7), 10);
-    return QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-}
-
 void BM_MouseMoveToEventProc(benchmark::State& state) {
     void* item = NewItem(nullptr, 0);
     xv_set(item, WIN_EVENT_PROC, &CountEvent, WIN_CONSUME_EVENTS, LOC_MOVE, 0, XV_SHOW, 1, 0);
@@ -119,7 +111,7 @@ void BM_MouseMoveToEventProc(benchmark::State& state) {
     heard = 0;
     int i = 0;
     for (auto _ : state) {
-        QMouseEvent move = MoveEvent(i++);
+        QMouseEvent move = BenchMoveEvent(i++);
         QApplication::sendEvent(widget, &move);
     }
     if (heard != i) state.SkipWithError("a move was not heard");
@@ -127,48 +119,17 @@ void BM_MouseMoveToEventProc(benchmark::State& state) {
 }
 BENCHMARK(BM_MouseMoveToEventProc);
 
-class t_MoveWidget : public QWidget {
-public:
-    int heard = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { ++heard; }
-};
-
 void BM_Reference_WidgetMouseMove(benchmark::State& state) {
-    t_MoveWidget widget;
-    widget.setGeometry(0, 5, 20, 20);
-    widget.setMouseTracking(true);
-    widget.show();
-    int i = 0;
-    for (auto _ : state) {
-        QMouseEvent move = MoveEvent(i++);
-        QApplication::sendEvent(&widget, &move);
-    }
-    if (widget.heard != i) state.SkipWithError("a move was not heard");
+    MoveMouseOverWidget(state, QRect(0, 5, 20, 20));
 }
 BENCHMARK(BM_Reference_WidgetMouseMove);
-
-// Heap bytes per object made by `make` and kept alive, averaged over `count`.
-template <class Make, class Free> double BytesPerObject(int count, Make make, Free free) {
-    QCoreApplication::processEvents();
-    const size_t before = mallinfo2().uordblks;
-    std::vector<void*> objects;
-    for (int i = 0; i < count; ++i)
-        objects.push_back(make(i));
-    QCoreApplication::processEvents();
-    const size_t after = mallinfo2().uordblks;
-    for (void* object : objects)
-        free(object);
-    return double(after - before) / count;
-}
 
 void ReportMemory() {
     constexpr int count = 1000;
     QWidget panel;
     void* owner = NewItem(nullptr, 0);
-    const double object = BytesPerObject(count, [&](int i) { return NewItem(owner, i); }, [](void* o) { xv_destroy(o); });
-    const double widget = BytesPerObject(
+    const double object = HeapBytesPerObject(count, [&](int i) { return NewItem(owner, i); }, [](void* o) { xv_destroy(o); });
+    const double widget = HeapBytesPerObject(
         count,
         [&](int i) -> void* {
             auto* w = new QWidget(&panel);
@@ -178,9 +139,8 @@ void ReportMemory() {
         },
         [](void* w) { delete static_cast<QWidget*>(w); });
     xv_destroy(owner);
-    std::printf("\n%-44s %14s   %-40s %14s %9s\n", "memory", "bytes", "reference", "bytes", "ratio");
-    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one toolkit object with its QWidget", object,
-                "one QWidget", widget, object / widget);
+    PrintRatioHeader("memory", "bytes");
+    PrintRatioRow("one toolkit object with its QWidget", object, "one QWidget", widget, 0);
 }
 
 } // namespace
@@ -188,7 +148,7 @@ void ReportMemory() {
 // Run as a toolkit program: xv_init makes the application and the figures are taken inside
 // xv_main_loop, where the toolkit runs in use (no "before application run" notes on every call).
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchUseOffscreenPlatform();
     benchmark::Initialize(&argc, argv);
     xv_init(XV_INIT_ARGC_PTR_ARGV, &argc, argv, 0);
     ravlin::ravlin_Initialization();

@@ -1,14 +1,13 @@
 // Panels and canvases beside plain Qt doing the same work: a panel of 1,000 items of mixed kinds made,
 // laid out and shown, beside as many equivalent Qt widgets in a QGridLayout; and a canvas repaint of
 // 10,000 lines drawn with XDrawLine, beside the same lines drawn with QPainter into a widget's picture.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <Ravlin/ravlin_toolkit.h>
 #include <Ravlin/ravlin_xlib.h>
 #include <Ravlin/ravlinobject.h>
 #include <VornType/vornwindow.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QImage>
@@ -166,8 +165,7 @@ BENCHMARK(BM_Reference_QPainter10000Lines)->Unit(benchmark::kMillisecond);
 
 // Run as a toolkit program: the figures are taken inside xv_main_loop.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchUseOffscreenPlatform();
     benchmark::Initialize(&argc, argv);
     xv_init(XV_INIT_ARGC_PTR_ARGV, &argc, argv, 0);
     ravlin::ravlin_Initialization();

@@ -1,10 +1,9 @@
 // The tree view beside QTreeWidget holding the same items: building a tree with ten children per
 // node, expanding it all, a scroll step with its repaint and a repaint alone, at 1,000 and 1,000,000
 // items; then the memory per item of both.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <VornType/treeview.h>
-#include <VornType/vorntypes.h>
 
 #include <QApplication>
 #include <QScrollBar>
@@ -12,9 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <cstdio>
 #include <deque>
 #include <map>
 #include <memory>
@@ -26,12 +22,7 @@ constexpr int childrenPerNode = 10;
 constexpr int viewWidth = 300;
 constexpr int viewHeight = 400;
 
-struct t_FreeTree {
-    void operator()(TreeView* tree) const {
-        if (tree) tree->Free();
-    }
-};
-using t_TreePtr = std::unique_ptr<TreeView, t_FreeTree>;
+using t_TreePtr = t_FreeingPtr<TreeView>;
 
 // Adds `count` items breadth first, each node taking ten children: calls add(parent, index) and
 // expects the new item back.
@@ -189,36 +180,32 @@ BENCHMARK(BM_QTreeWidget_Repaint)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMic
 
 // Heap bytes per item of a built, expanded tree of each kind.
 void ReportMemory(int count) {
-    const std::size_t before = mallinfo2().uordblks;
+    const std::size_t before = HeapInUse();
     t_TreePtr tree = NewTree();
     FillTree(tree.get(), count);
     tree->Root()->ExpandRecursive(true);
-    const std::size_t middle = mallinfo2().uordblks;
+    const std::size_t middle = HeapInUse();
     std::unique_ptr<QTreeWidget> widget = NewWidget();
     FillWidget(widget.get(), count);
     widget->expandAll();
     QApplication::processEvents();
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = HeapInUse();
     const double ours = double(middle - before) / count;
     const double theirs = double(after - middle) / count;
-    std::printf("\n%-44s %14s   %-40s %14s %9s\n", "memory", "bytes/item", "reference", "bytes/item", "ratio");
-    std::printf("%-44s %14.1f   %-40s %14.1f %8.2fx\n", "TreeView, expanded", ours, "QTreeWidget, expanded", theirs,
-                ours / theirs);
+    PrintRatioHeader("memory", "bytes/item");
+    PrintRatioRow("TreeView, expanded", ours, "QTreeWidget, expanded", theirs);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    VornTypes::i_Initialization();
-    benchmark::Initialize(&argc, argv);
+    t_WidgetBenchApp app(argc, argv);
     std::map<int, t_Shared> trees;
     sharedTrees = &trees;
     // Both kinds once before timing, so that neither pays for loading fonts and styles.
     NewTree().reset();
     NewWidget().reset();
-    t_RatioReporter reporter({
+    app.Run({
         {"BM_TreeView_Build/1000000/iterations:1", "BM_QTreeWidget_Build/1000000/iterations:1"},
         {"BM_TreeView_ExpandAll/1000000/iterations:1", "BM_QTreeWidget_ExpandAll/1000000/iterations:1"},
         {"BM_TreeView_ScrollStep/1000", "BM_QTreeWidget_ScrollStep/1000"},
@@ -228,9 +215,6 @@ int main(int argc, char** argv) {
         {"BM_TreeView_ScrollStep/1000000", "BM_TreeView_ScrollStep/1000"},
         {"BM_TreeView_Repaint/1000000", "BM_TreeView_Repaint/1000"},
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     trees.clear();
     ReportMemory(1000000);
-    benchmark::Shutdown();
-    VornTypes::i_Finalization();
 }

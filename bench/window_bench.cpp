@@ -1,11 +1,10 @@
 // What the window object costs beside plain Qt doing the same work: queued messages, a mouse move to
 // the listeners, the life of many windows, and the memory of one window with and without a retained
 // drawing surface.
-#include "ratio_reporter.h"
+#include "bench_support.h"
 
 #include <Ondrel/s_eventlist.h>
 #include <VornType/s_winmessage.h>
-#include <VornType/vorntypes.h>
 #include <VornType/vornwindow.h>
 
 #include <QApplication>
@@ -14,10 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -25,12 +21,7 @@ namespace {
 constexpr int messageCount = 100000;
 constexpr int windowCount = 10000;
 
-struct t_FreeWindow {
-    void operator()(VornWindow* window) const {
-        if (window) window->Free();
-    }
-};
-using t_WindowPtr = std::unique_ptr<VornWindow, t_FreeWindow>;
+using t_WindowPtr = t_FreeingPtr<VornWindow>;
 
 VornWindow* NewWindow(void* data) {
     return static_cast<VornWindow*>(VornWindow::SMetaType_VornWindow()->New(data));
@@ -97,11 +88,6 @@ void CountMove(void* receiver, void*, int, void*) {
     ++*static_cast<int*>(receiver);
 }
 
-QMouseEvent MoveEvent(int i) {
-    const QPointF p(10 + (i & 7), 10);
-    return QMouseEvent(QEvent::MouseMove, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-}
-
 void BM_MouseMoveToListener(benchmark::State& state) {
     t_WindowPtr top = ShownTop();
     QCursor::setPos(10, 10);
@@ -109,32 +95,15 @@ void BM_MouseMoveToListener(benchmark::State& state) {
     top->Events()->AddStaticEvent(&heard, &CountMove, VWE_MouseMove);
     int i = 0;
     for (auto _ : state) {
-        QMouseEvent move = MoveEvent(i++);
+        QMouseEvent move = BenchMoveEvent(i++);
         QApplication::sendEvent(top.get(), &move);
     }
     if (heard != i) state.SkipWithError("a move was not heard");
 }
 BENCHMARK(BM_MouseMoveToListener);
 
-class t_MoveWidget : public QWidget {
-public:
-    int heard = 0;
-
-protected:
-    void mouseMoveEvent(QMouseEvent*) override { ++heard; }
-};
-
 void BM_Reference_WidgetMouseMove(benchmark::State& state) {
-    t_MoveWidget widget;
-    widget.setGeometry(0, 0, 320, 240);
-    widget.setMouseTracking(true);
-    widget.show();
-    int i = 0;
-    for (auto _ : state) {
-        QMouseEvent move = MoveEvent(i++);
-        QApplication::sendEvent(&widget, &move);
-    }
-    if (widget.heard != i) state.SkipWithError("a move was not heard");
+    MoveMouseOverWidget(state, QRect(0, 0, 320, 240));
 }
 BENCHMARK(BM_Reference_WidgetMouseMove);
 
@@ -173,20 +142,14 @@ BENCHMARK(BM_Reference_CreateShowDeleteWidgets)->Unit(benchmark::kMillisecond);
 
 // Heap bytes per shown and painted 320 x 240 child, averaged over `count` children.
 template <class Make> double BytesPerChild(QWidget* parent, int count, Make make) {
-    QCoreApplication::processEvents();
-    const size_t before = mallinfo2().uordblks;
-    std::vector<QWidget*> children;
-    for (int i = 0; i < count; ++i)
-        children.push_back(make(parent));
-    QCoreApplication::processEvents();
-    const size_t after = mallinfo2().uordblks;
-    for (QWidget* child : children) {
-        if (auto* window = qobject_cast<VornWindow*>(child))
-            window->Free();
-        else
-            delete child;
-    }
-    return double(after - before) / count;
+    return HeapBytesPerObject(
+        count, [&](int) { return make(parent); },
+        [](QWidget* child) {
+            if (auto* window = qobject_cast<VornWindow*>(child))
+                window->Free();
+            else
+                delete child;
+        });
 }
 
 void ReportMemory() {
@@ -211,28 +174,20 @@ void ReportMemory() {
         w->show();
         return w;
     });
-    std::printf("\n%-44s %14s   %-40s %14s %9s\n", "memory", "bytes", "reference", "bytes", "ratio");
-    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 (paint events only)", window,
-                "one QWidget 320x240", widget, window / widget);
-    std::printf("%-44s %14.0f   %-40s %14.0f %8.2fx\n", "one VornWindow 320x240 drawn from outside", drawn,
-                "one QWidget 320x240", widget, drawn / widget);
+    PrintRatioHeader("memory", "bytes");
+    PrintRatioRow("one VornWindow 320x240 (paint events only)", window, "one QWidget 320x240", widget, 0);
+    PrintRatioRow("one VornWindow 320x240 drawn from outside", drawn, "one QWidget 320x240", widget, 0);
     std::printf("%-44s %14d\n", "of which the surface (320 x 240 x 4)", 320 * 240 * 4);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    VornTypes::i_Initialization();
-    benchmark::Initialize(&argc, argv);
-    t_RatioReporter reporter({
+    t_WidgetBenchApp app(argc, argv);
+    app.Run({
         {"BM_PostedMessages", "BM_Reference_PostEvent"},
         {"BM_MouseMoveToListener", "BM_Reference_WidgetMouseMove"},
         {"BM_CreateShowFreeWindows", "BM_Reference_CreateShowDeleteWidgets"},
     });
-    benchmark::RunSpecifiedBenchmarks(&reporter);
     ReportMemory();
-    benchmark::Shutdown();
-    VornTypes::i_Finalization();
 }

@@ -132,6 +132,9 @@ public:
     /// An unowned object that is not being destroyed is freed when its count drops to 0 or below.
     int ReleaseReference(RavlinObject* referrer);
     int ReferenceCount() const { return i_refCount; }
+    /// Points `slot` at `object`: a reference is taken on the new object before the old one's is
+    /// dropped (which may free it). False, and nothing done, when `slot` pointed there already.
+    bool ReplaceReference(RavlinObject*& slot, RavlinObject* object);
     /// Tells `watcher` through ReferenceDestroyed when this object goes, without counting a reference:
     /// an object that only watches another never keeps it alive nor frees it. Watching twice is once.
     void AddWatcher(RavlinObject* watcher);

@@ -116,6 +116,18 @@ int RavlinObject::ReleaseReference(RavlinObject* referrer) {
     return count;
 }
 
+bool RavlinObject::ReplaceReference(RavlinObject*& slot, RavlinObject* object) {
+    if (slot == object)
+        return false;
+    RavlinObject* old = slot;
+    slot = object;
+    if (object)
+        object->AddReference(this);
+    if (old)
+        old->ReleaseReference(this);
+    return true;
+}
+
 void RavlinObject::ReportChange(std::uint32_t bits) {
     if (!Alive())
         return;

@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_choice.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/xvo_image.h>
@@ -48,8 +47,7 @@ void xvo_Choice::CreateWidget(RavlinObject* owner) {
     window->SetValue(box);
     i_window = window;
     i_box = box;
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_CHOICE);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_CHOICE, owner);
 }
 
 void xvo_Choice::DestroyWidget() {
@@ -60,9 +58,7 @@ void xvo_Choice::DestroyWidget() {
             image->ReleaseReference(this);
     }
     i_choices.clear();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_Choice::CreateDone() {

@@ -61,14 +61,7 @@ bool xvo_DND::CanAdopt(RavlinObject*) {
 }
 
 void xvo_DND::SetReference(RavlinObject*& slot, RavlinObject* object) {
-    if (slot == object)
-        return;
-    RavlinObject* old = slot;
-    slot = object;
-    if (object)
-        object->AddReference(this);
-    if (old)
-        old->ReleaseReference(this);
+    ReplaceReference(slot, object);
 }
 
 VornWindow* xvo_DND::ServedWindow() const {

@@ -1,6 +1,5 @@
 #include <Ravlin/xvo_gauge.h>
 
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 
@@ -12,22 +11,17 @@ xvo_Gauge::xvo_Gauge() = default;
 xvo_Gauge::~xvo_Gauge() = default;
 
 void xvo_Gauge::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* bar = new QProgressBar;
     bar->setTextVisible(false);
-    window->SetValue(bar);
+    auto* window = NewItemWindow(owner, bar);
     i_window = window;
     i_bar = bar;
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_GAUGE);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_GAUGE, owner);
     Arrange();
 }
 
 void xvo_Gauge::DestroyWidget() {
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_Gauge::Arrange() {

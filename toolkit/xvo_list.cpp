@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_list.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/xvo_image.h>
@@ -23,16 +22,13 @@ xvo_List::xvo_List() = default;
 xvo_List::~xvo_List() = default;
 
 void xvo_List::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* list = new QListWidget;
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    window->SetValue(list);
+    auto* window = NewItemWindow(owner, list);
     i_window = window;
     i_list = list;
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this] { OnSelectionChanged(); });
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_LIST);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_LIST, owner);
     FitRows();
 }
 
@@ -45,9 +41,7 @@ void xvo_List::DestroyWidget() {
     if (RavlinObject* menu = std::exchange(i_menu, nullptr))
         menu->ReleaseReference(this);
     i_rows.clear();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_List::ReferenceDestroyed(RavlinObject* source) {

@@ -57,13 +57,7 @@ void xvo_Notice::CreateWidget(RavlinObject* owner) {
 }
 
 void xvo_Notice::DestroyWidget() {
-    xvo_Visual::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    VornWindow* window = i_window;
-    i_window = nullptr;
-    // A window already on its way out is left to whoever is ending it.
-    if (window && !window->Destroying())
-        window->Free();
+    ReleaseOwnWindow(i_window);
 }
 
 bool xvo_Notice::WindowMessage(VornWindow* window, int code, void* data) {

@@ -1,5 +1,6 @@
 #include <Ravlin/xvo_panelitem.h>
 
+#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/ravlinpanel.h>
@@ -19,6 +20,34 @@ xvo_PanelItem::~xvo_PanelItem() = default;
 VornWindow* xvo_PanelItem::ParentWindow(RavlinObject* owner) {
     VornWindow* window = owner ? owner->Window() : nullptr;
     return dynamic_cast<RavlinPanel*>(window) ? window : nullptr;
+}
+
+RavlinItemWindow* xvo_PanelItem::NewItemWindow(RavlinObject* owner, QWidget* value) {
+    auto* window = new RavlinItemWindow;
+    window->Create(ParentWindow(owner));
+    window->SetValue(value);
+    return window;
+}
+
+void xvo_PanelItem::AttachItemWindow(RavlinItemWindow* window, std::uint32_t xvType, RavlinObject* owner) {
+    AttachWidget(window, VornWindow::SMetaType_VornWindow(), xvType);
+    xvo_PanelItem::CreateWidget(owner);
+}
+
+void xvo_PanelItem::ReleaseItemWindow(const QPointer<RavlinItemWindow>& window) {
+    xvo_PanelItem::DestroyWidget();
+    AttachWidget(nullptr, nullptr, 0);
+    RavlinFreeWindowLater(window);
+}
+
+void xvo_PanelItem::NotifyOnce(bool& busy) {
+    auto proc = Notify<void (*)(void* item, void* event)>();
+    if (!proc)
+        return;
+    busy = true;
+    proc(this, nullptr);
+    if (RavlinObject::FromHandle(this))
+        busy = false;
 }
 
 RavlinItemWindow* xvo_PanelItem::ItemWindow() const {

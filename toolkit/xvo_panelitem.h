@@ -5,8 +5,10 @@
 #include <Ravlin/xvo_visual.h>
 
 #include <QPoint>
+#include <QPointer>
 
 class RavlinItemWindow;
+class QWidget;
 class VornWindow;
 
 class RAVLIN_EXPORT xvo_PanelItem : public xvo_Visual {
@@ -37,6 +39,16 @@ protected:
     /// Where the value control sits inside the item's window; (0, 0) for an item without label.
     QPoint ValueOffset() const;
     template <class Proc> Proc Notify() const { return reinterpret_cast<Proc>(i_notify); }
+    /// Calls a notify procedure of the form proc(item, event) with no event, with `busy` set while it
+    /// runs so that the caller can refuse to call it again from inside (a procedure that sets the value
+    /// again). `busy` is left alone once the procedure has freed the item.
+    void NotifyOnce(bool& busy);
+    /// A new labelled item window in ParentWindow(owner) showing `value`.
+    static RavlinItemWindow* NewItemWindow(RavlinObject* owner, QWidget* value);
+    /// Binds the item window made by NewItemWindow as the widget of kind `xvType`.
+    void AttachItemWindow(RavlinItemWindow* window, std::uint32_t xvType, RavlinObject* owner);
+    /// Ends the widget: unbinds it and frees the item window once the event loop runs again.
+    void ReleaseItemWindow(const QPointer<RavlinItemWindow>& window);
 
 private:
     void* i_notify = nullptr; // the application's procedure

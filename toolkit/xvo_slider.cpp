@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_slider.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 
@@ -16,8 +15,6 @@ xvo_Slider::xvo_Slider() = default;
 xvo_Slider::~xvo_Slider() = default;
 
 void xvo_Slider::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -32,13 +29,12 @@ void xvo_Slider::CreateWidget(RavlinObject* owner) {
     for (QWidget* part : {static_cast<QWidget*>(i_minLabel), static_cast<QWidget*>(i_slider),
                           static_cast<QWidget*>(i_maxLabel), static_cast<QWidget*>(i_field)})
         row->addWidget(part);
-    window->SetValue(box);
+    auto* window = NewItemWindow(owner, box);
     i_window = window;
     i_box = box;
     QObject::connect(i_slider, &QSlider::valueChanged, i_slider, [this](int value) { OnSliderMoved(value); });
     QObject::connect(i_field, &QLineEdit::returnPressed, i_field, [this] { OnReturnPressed(); });
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_SLIDER);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_SLIDER, owner);
     Arrange();
 }
 
@@ -47,9 +43,7 @@ void xvo_Slider::DestroyWidget() {
         i_slider->disconnect();
     if (i_field)
         i_field->disconnect();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_Slider::Arrange() {

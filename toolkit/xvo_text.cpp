@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_text.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <VornType/vorntypes_string.h>
@@ -20,41 +19,30 @@ int xvo_Text::MeasuredWidth(int count, int characters) {
 }
 
 void xvo_Text::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* edit = new QLineEdit;
     edit->setObjectName(QStringLiteral("i_Edit"));
     edit->setMaxLength(i_maxLength);
-    window->SetValue(edit);
+    auto* window = NewItemWindow(owner, edit);
     i_window = window;
     i_edit = edit;
     i_valueWidth = MeasuredWidth(80, 80);
     window->SetValueWidth(i_valueWidth);
     QObject::connect(edit, &QLineEdit::textChanged, edit, [this] { OnTextChanged(); });
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_TEXT);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_TEXT, owner);
     window->SetVisible(true);
 }
 
 void xvo_Text::DestroyWidget() {
     if (i_edit)
         i_edit->disconnect();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_Text::OnTextChanged() {
     if (i_notifying || !i_edit || !Alive())
         return;
     i_value = QStringToString(i_edit->text());
-    auto proc = Notify<xv_text_notify_proc>();
-    if (!proc)
-        return;
-    i_notifying = true;
-    proc(this, nullptr);
-    if (RavlinObject::FromHandle(this))
-        i_notifying = false;
+    NotifyOnce(i_notifying);
 }
 
 void xvo_Text::SetDisplayLength(int characters) {

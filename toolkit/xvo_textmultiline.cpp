@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_textmultiline.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/xvo_text.h>
@@ -9,47 +8,32 @@
 
 ONDREL_DEFINE_METATYPE(Ravlin, xvo_TextMultiLine, xvo_PanelItem)
 
-namespace {
-using t_MultiLineNotify = void (*)(void* item, void* event);
-}
-
 xvo_TextMultiLine::xvo_TextMultiLine() = default;
 xvo_TextMultiLine::~xvo_TextMultiLine() = default;
 
 void xvo_TextMultiLine::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* edit = new QPlainTextEdit;
     edit->setObjectName(QStringLiteral("i_MultiLineEdit"));
-    window->SetValue(edit);
+    auto* window = NewItemWindow(owner, edit);
     i_window = window;
     i_edit = edit;
     i_valueWidth = xvo_Text::MeasuredWidth(40, 80);
     window->SetValueWidth(i_valueWidth);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { OnTextChanged(); });
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_MULTILINE_TEXT);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_MULTILINE_TEXT, owner);
 }
 
 void xvo_TextMultiLine::DestroyWidget() {
     if (i_edit)
         i_edit->disconnect();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_TextMultiLine::OnTextChanged() {
     if (i_notifying || !i_edit || !Alive())
         return;
     i_value = QStringToString(i_edit->toPlainText());
-    auto proc = Notify<t_MultiLineNotify>();
-    if (!proc)
-        return;
-    i_notifying = true;
-    proc(this, nullptr);
-    if (RavlinObject::FromHandle(this))
-        i_notifying = false;
+    NotifyOnce(i_notifying);
 }
 
 bool xvo_TextMultiLine::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {

@@ -1,7 +1,6 @@
 #include <Ravlin/xvo_textnumeric.h>
 
 #include "ravlin_diag_p.h"
-#include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/xvo_text.h>
@@ -18,25 +17,20 @@ xvo_TextNumeric::xvo_TextNumeric() = default;
 xvo_TextNumeric::~xvo_TextNumeric() = default;
 
 void xvo_TextNumeric::CreateWidget(RavlinObject* owner) {
-    auto* window = new RavlinItemWindow;
-    window->Create(ParentWindow(owner));
     auto* spin = new QSpinBox;
     spin->setObjectName(QStringLiteral("i_SpinBox"));
     spin->setRange(INT_MIN, INT_MAX);
-    window->SetValue(spin);
+    auto* window = NewItemWindow(owner, spin);
     i_window = window;
     i_spin = spin;
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [this](int value) { OnValueChanged(value); });
-    AttachWidget(window, VornWindow::SMetaType_VornWindow(), PANEL_NUMERIC_TEXT);
-    xvo_PanelItem::CreateWidget(owner);
+    AttachItemWindow(window, PANEL_NUMERIC_TEXT, owner);
 }
 
 void xvo_TextNumeric::DestroyWidget() {
     if (i_spin)
         i_spin->disconnect();
-    xvo_PanelItem::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    RavlinFreeWindowLater(i_window);
+    ReleaseItemWindow(i_window);
 }
 
 void xvo_TextNumeric::OnValueChanged(int value) {

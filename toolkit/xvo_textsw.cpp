@@ -65,12 +65,7 @@ void xvo_Textsw::CreateWidget(RavlinObject* owner) {
 }
 
 void xvo_Textsw::DestroyWidget() {
-    xvo_Visual::DestroyWidget();
-    AttachWidget(nullptr, nullptr, 0);
-    VornWindow* window = i_window;
-    i_window = nullptr;
-    if (window && !window->Destroying())
-        window->Free();
+    ReleaseOwnWindow(i_window);
 }
 
 bool xvo_Textsw::WindowMessage(VornWindow* window, int code, void* data) {

@@ -37,6 +37,15 @@ void xvo_Visual::DestroyWidget() {
     RavlinObject::DestroyWidget();
 }
 
+void xvo_Visual::ReleaseOwnWindow(QPointer<VornWindow>& window) {
+    xvo_Visual::DestroyWidget();
+    AttachWidget(nullptr, nullptr, 0);
+    VornWindow* const ending = window;
+    window = nullptr;
+    if (ending && !ending->Destroying())
+        ending->Free();
+}
+
 void xvo_Visual::CreateDone() {
     RavlinObject::CreateDone();
     Recolour();

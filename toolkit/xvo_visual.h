@@ -125,6 +125,11 @@ public:
     /// The Xlib drawable of the widget, made on first request; null without a widget.
     void* Drawable();
 
+protected:
+    /// Ends the widget and frees `window`, which the object owns; a window already on its way out is
+    /// left to whoever is ending it.
+    void ReleaseOwnWindow(QPointer<VornWindow>& window);
+
 private:
     // One object reference (font, colour map, image, extra object) with its change code.
     void SetReference(RavlinObject*& slot, RavlinObject* object, int code);

@@ -63,14 +63,8 @@ void xvo_Visual::SetInactive(bool inactive) {
 }
 
 void xvo_Visual::SetReference(RavlinObject*& slot, RavlinObject* object, int code) {
-    if (object == slot)
+    if (!ReplaceReference(slot, object))
         return;
-    RavlinObject* old = slot;
-    slot = object;
-    if (object)
-        object->AddReference(this);
-    if (old)
-        old->ReleaseReference(this);
     if (!Destroying())
         Changed(code);
 }

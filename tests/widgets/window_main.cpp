@@ -1,4 +1,4 @@
-// Runs the window tests inside one QApplication with the widget library started.
+// Runs a widget test program inside one QApplication with the widget library started.
 #include <VornType/vorntypes.h>
 
 #include <QApplication>

@@ -96,3 +96,21 @@ void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h) {
 void ButtonFocusRect(QPainter* painter, const QRect& r) {
     SQTypes_DrawDotRect(painter, r, Qt::white, 2);
 }
+
+void ButtonInitWindow(VornWindow* button) {
+    button->SetColor(QColor());
+    button->SetTextColor(QColor());
+    button->SetRect(QRect(button->Rect().topLeft(), QSize(50, 25)));
+    // Every pixel comes from the button's own painting.
+    button->SetEraseBackground(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+}
+
+t_MouseMsg ButtonKeyClick(VornWindow& button, int state) {
+    t_MouseMsg click;
+    click.X = button.ClientWidth() / 2;
+    click.Y = button.ClientHeight() / 2;
+    click.Button = VW_LeftButton;
+    click.State = state;
+    return click;
+}

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <VornType/t_getoptimalpixmap.h>
+#include <VornType/vornwindow.h>
 #include <VornType/vorntypes_syscolor.h>
 
 #include <string>
@@ -56,6 +58,50 @@ void ButtonFocusRect(QPainter* painter, const QRect& r);
 /// Copies the first (w, h) pixels of `buffer` onto the painter's device at (0, 0), ignoring the
 /// painter's transformation, clipping and the buffer's transparency.
 void ButtonCopyBuffer(QPainter* painter, const QImage& buffer, int w, int h);
+
+/// Prepares a freshly created button: system colours, 50 x 25, every pixel painted by the button itself
+/// (so no erasing first), and keyboard focus by click or Tab.
+void ButtonInitWindow(VornWindow* button);
+/// The click that Space or Return stands for: a left click in the middle of the client area.
+t_MouseMsg ButtonKeyClick(VornWindow& button, int state);
+
+/// Stores `value` in `field`; true when that changed it (the caller repaints).
+template <class T> bool ButtonChange(T& field, T value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+/// The image for a button of (w, h): `own` at its own size unless `ask(record)` (the button's
+/// listeners) answers another; pw, ph get the size to draw at (-1 for the image's own side).
+template <class Ask> QPixmap* ButtonAskOptimalPixmap(QPixmap* own, int w, int h, int& pw, int& ph, Ask ask) {
+    t_GetOptimalPixmap info;
+    info.Width = w;
+    info.Height = h;
+    info.Pixmap = own;
+    ask(info);
+    pw = info.PixmapWidth;
+    ph = info.PixmapHeight;
+    return info.Pixmap;
+}
+
+/// The optimal client size of a button offered (msg.Width, msg.Height): the size of the image it
+/// would show (none when PixmapAlign places none), turned into a client size by GetClientByPixmapSize.
+template <class Button> void ButtonOptimalSize(Button* button, t_GetOptimalSizeMsg& msg) {
+    int pw = 0, ph = 0;
+    if (button->PixmapAlign() & ButtonAlignMask) {
+        const QPixmap* const pixmap = button->GetOptimalPixmap(msg.Width, msg.Height, pw, ph);
+        if (pixmap && !pixmap->isNull()) {
+            if (pw < 0) pw = pixmap->width();
+            if (ph < 0) ph = pixmap->height();
+        } else {
+            pw = ph = 0;
+        }
+    }
+    button->GetClientByPixmapSize(pw, ph);
+    msg.OptimalWidth = pw;
+    msg.OptimalHeight = ph;
+}
 
 /// What a button paints with: its colours (button face and button text where its own are invalid) and
 /// its image for the client size.

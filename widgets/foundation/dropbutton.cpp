@@ -60,11 +60,7 @@ void DropButton::DoCreation(void* data) {
     i_single = i_mainPressed = i_arrowPressed = i_menuRunning = false;
     i_dropMenu = nullptr;
     i_dropDirect = VBA_Bottom;
-    SetColor(QColor());
-    SetTextColor(QColor());
-    SetRect(QRect(Rect().topLeft(), QSize(50, 25)));
-    SetEraseBackground(false);
-    setFocusPolicy(Qt::StrongFocus);
+    ButtonInitWindow(this);
 }
 
 void DropButton::Destroy() {
@@ -85,14 +81,8 @@ void DropButton::DoGetOptimalPixmap(t_GetOptimalPixmap& info) {
 }
 
 QPixmap* DropButton::GetOptimalPixmap(int w, int h, int& pw, int& ph) {
-    t_GetOptimalPixmap info;
-    info.Width = w;
-    info.Height = h;
-    info.Pixmap = &i_pixmap;
-    DoGetOptimalPixmap(info);
-    pw = info.PixmapWidth;
-    ph = info.PixmapHeight;
-    return info.Pixmap;
+    return ButtonAskOptimalPixmap(&i_pixmap, w, h, pw, ph,
+                                  [this](t_GetOptimalPixmap& info) { DoGetOptimalPixmap(info); });
 }
 
 void DropButton::SetPixmap(const QPixmap& pixmap) {
@@ -101,33 +91,23 @@ void DropButton::SetPixmap(const QPixmap& pixmap) {
 }
 
 void DropButton::SetTextAlign(int align) {
-    if (align == i_textAlign) return;
-    i_textAlign = align;
-    Redraw();
+    if (ButtonChange(i_textAlign, align)) Redraw();
 }
 
 void DropButton::SetPixmapAlign(int align) {
-    if (align == i_pixmapAlign) return;
-    i_pixmapAlign = align;
-    Redraw();
+    if (ButtonChange(i_pixmapAlign, align)) Redraw();
 }
 
 void DropButton::SetArrowAlign(int align) {
-    if (align == i_arrowAlign) return;
-    i_arrowAlign = align;
-    Redraw();
+    if (ButtonChange(i_arrowAlign, align)) Redraw();
 }
 
 void DropButton::SetArrowType(int type) {
-    if (type == i_arrowType) return;
-    i_arrowType = type;
-    Redraw();
+    if (ButtonChange(i_arrowType, type)) Redraw();
 }
 
 void DropButton::SetSingle(bool single) {
-    if (single == i_single) return;
-    i_single = single;
-    Redraw();
+    if (ButtonChange(i_single, single)) Redraw();
 }
 
 SQ_PopupMenu* DropButton::DropMenu() const {
@@ -156,19 +136,7 @@ void DropButton::GetClientByPixmapSize(int& w, int& h) {
 }
 
 void DropButton::DoGetOptimalSize(t_GetOptimalSizeMsg& msg) {
-    int pw = 0, ph = 0;
-    if (i_pixmapAlign & ButtonAlignMask) {
-        const QPixmap* const pixmap = GetOptimalPixmap(msg.Width, msg.Height, pw, ph);
-        if (pixmap && !pixmap->isNull()) {
-            if (pw < 0) pw = pixmap->width();
-            if (ph < 0) ph = pixmap->height();
-        } else {
-            pw = ph = 0;
-        }
-    }
-    GetClientByPixmapSize(pw, ph);
-    msg.OptimalWidth = pw;
-    msg.OptimalHeight = ph;
+    ButtonOptimalSize(this, msg);
     VornWindow::DoGetOptimalSize(msg);
 }
 
@@ -244,11 +212,7 @@ void DropButton::KeyDown(t_KeyMsg& msg) {
         StartDropDown();
         if (!self || Destroying()) return;
     } else if (IsEnabled() && press) {
-        t_MouseMsg click;
-        click.X = ClientWidth() / 2;
-        click.Y = ClientHeight() / 2;
-        click.Button = VW_LeftButton;
-        click.State = msg.State;
+        t_MouseMsg click = ButtonKeyClick(*this, msg.State);
         MouseClick(click);
     }
     VornWindow::KeyDown(msg);

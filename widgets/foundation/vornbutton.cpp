@@ -26,12 +26,7 @@ void VornButton::DoCreation(void* data) {
     i_pixmapAlign = VBA_Left;
     i_groupIndex = 0;
     i_flat = i_checkButton = i_down = i_clicked = false;
-    SetColor(QColor());
-    SetTextColor(QColor());
-    SetRect(QRect(Rect().topLeft(), QSize(50, 25)));
-    // Every pixel comes from the button's own painting.
-    SetEraseBackground(false);
-    setFocusPolicy(Qt::StrongFocus);
+    ButtonInitWindow(this);
 }
 
 void VornButton::Destroy() {
@@ -48,14 +43,8 @@ void VornButton::DoGetOptimalPixmap(t_GetOptimalPixmap& info) {
 }
 
 QPixmap* VornButton::GetOptimalPixmap(int w, int h, int& pw, int& ph) {
-    t_GetOptimalPixmap info;
-    info.Width = w;
-    info.Height = h;
-    info.Pixmap = &i_pixmap;
-    DoGetOptimalPixmap(info);
-    pw = info.PixmapWidth;
-    ph = info.PixmapHeight;
-    return info.Pixmap;
+    return ButtonAskOptimalPixmap(&i_pixmap, w, h, pw, ph,
+                                  [this](t_GetOptimalPixmap& info) { DoGetOptimalPixmap(info); });
 }
 
 void VornButton::SetPixmap(const QPixmap& pixmap) {
@@ -64,15 +53,11 @@ void VornButton::SetPixmap(const QPixmap& pixmap) {
 }
 
 void VornButton::SetTextAlign(int align) {
-    if (align == i_textAlign) return;
-    i_textAlign = align;
-    Redraw();
+    if (ButtonChange(i_textAlign, align)) Redraw();
 }
 
 void VornButton::SetPixmapAlign(int align) {
-    if (align == i_pixmapAlign) return;
-    i_pixmapAlign = align;
-    Redraw();
+    if (ButtonChange(i_pixmapAlign, align)) Redraw();
 }
 
 void VornButton::SetFlat(bool flat) {
@@ -119,19 +104,7 @@ void VornButton::GetClientByPixmapSize(int& w, int& h) {
 }
 
 void VornButton::DoGetOptimalSize(t_GetOptimalSizeMsg& msg) {
-    int pw = 0, ph = 0;
-    if (i_pixmapAlign & ButtonAlignMask) {
-        const QPixmap* const pixmap = GetOptimalPixmap(msg.Width, msg.Height, pw, ph);
-        if (pixmap && !pixmap->isNull()) {
-            if (pw < 0) pw = pixmap->width();
-            if (ph < 0) ph = pixmap->height();
-        } else {
-            pw = ph = 0;
-        }
-    }
-    GetClientByPixmapSize(pw, ph);
-    msg.OptimalWidth = pw;
-    msg.OptimalHeight = ph;
+    ButtonOptimalSize(this, msg);
     VornWindow::DoGetOptimalSize(msg);
 }
 
@@ -200,11 +173,7 @@ void VornButton::MouseClick(t_MouseMsg& msg) {
 
 void VornButton::KeyDown(t_KeyMsg& msg) {
     if ((msg.Key == KeySpace || msg.Key == KeyReturn) && IsEnabled()) {
-        t_MouseMsg click;
-        click.X = ClientWidth() / 2;
-        click.Y = ClientHeight() / 2;
-        click.Button = VW_LeftButton;
-        click.State = msg.State;
+        t_MouseMsg click = ButtonKeyClick(*this, msg.State);
         MouseClick(click);
     }
     VornWindow::KeyDown(msg);
