@@ -38,3 +38,21 @@ enum : int { SQ_Qt2Shift = 0x200000, SQ_Qt2Ctrl = 0x400000, SQ_Qt2Alt = 0x800000
 VORNTYPE_EXPORT QKeySequence SQ_KeyFromQt2(int key);
 /// The accelerator word of the first key of `sequence`; 0 for an empty sequence.
 VORNTYPE_EXPORT int SQ_KeyToQt2(const QKeySequence& sequence);
+
+/// Focus policies in the older numbering (No 0, Tab 1, Click 2, Strong 3, Wheel 7); an unknown number
+/// gives no focus.
+VORNTYPE_EXPORT Qt::FocusPolicy SQ_FocusPolicyFromQt2(int policy);
+VORNTYPE_EXPORT int SQ_FocusPolicyToQt2(Qt::FocusPolicy policy);
+/// Font weights in the older 0..99 scale, linear between the named weights; clamped.
+VORNTYPE_EXPORT int SQ_FontWeightFromQt2(int weight);
+VORNTYPE_EXPORT int SQ_FontWeightToQt2(int weight);
+/// The older window-flag word of a widget's Qt 6 flags; 0 for a widget that is not a window.
+VORNTYPE_EXPORT int SQ_WindowFlagsToQt2(Qt::WindowFlags flags);
+/// Orientation in the older numbering (Horizontal 0, Vertical 1; anything else is vertical).
+VORNTYPE_EXPORT Qt::Orientation SQ_OrientationFromQt2(int orientation);
+VORNTYPE_EXPORT int SQ_OrientationToQt2(Qt::Orientation orientation);
+/// Alignment words in the older numbering (vertical bits and word break differ from Qt 6).
+VORNTYPE_EXPORT Qt::Alignment SQ_AlignmentFromQt2(int alignment);
+VORNTYPE_EXPORT int SQ_AlignmentToQt2(Qt::Alignment alignment);
+/// The older word-break bit of alignment words.
+enum : int { SQ_Qt2WordBreak = 0x400 };

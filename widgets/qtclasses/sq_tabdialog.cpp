@@ -8,8 +8,11 @@ constexpr int margin = 6;
 }
 
 SQ_TabDialog::SQ_TabDialog(QWidget* parent) : QDialog(parent), i_tabs(new QTabWidget(this)) {
+    // The tab widget and the buttons are the dialog's own: records never save or replace them.
+    i_tabs->setProperty("sq_internal", true);
     for (QPushButton*& button : i_buttons) {
         button = new QPushButton(this);
+        button->setProperty("sq_internal", true);
         button->hide();
     }
     setOkButton(tr("OK"));

@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_classes.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_metatype.h>
@@ -18,6 +21,7 @@ void SQTypes_Classes::i_Initialization() {
     unit.Initialize([] {
         SQTypes_Tamblit::i_Initialization();
         SQ_RegisterType(SMetaType_QTimer(), {&QTimer::staticMetaObject});
+        s_ObjectStream::RegisterManager(SMetaType_QObject(), &SQ_QObjectManager);
     });
 }
 

@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_classesex.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_accel.h>
 #include <VornType/sq_access.h>
@@ -53,6 +56,7 @@ void SQTypes_ClassesEx::i_Initialization() {
         SQ_RegisterType(SMetaType_QMovie());
         SQ_RegisterType(SMetaType_QStyleSheet(), {&SQ_StyleSheet::staticMetaObject});
         SQ_RegisterType(SMetaType_QBrush());
+        s_ObjectStream::RegisterManager(SMetaType_QBrush(), &SQ_BrushManager);
         SQ_RegisterType(SMetaType_QMimeSourceFactory());
         SQ_RegisterType(SMetaType_QSignal());
     });

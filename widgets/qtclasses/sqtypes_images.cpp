@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_images.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_iconset.h>
@@ -34,6 +37,9 @@ void SQTypes_Images::i_Initialization() {
         SQ_RegisterType(SMetaType_QImage());
         SQ_RegisterType(SMetaType_QPixmap());
         SQ_RegisterType(SMetaType_QIconSet());
+        s_ObjectStream::RegisterManager(SMetaType_QImage(), &SQ_ImageManager);
+        s_ObjectStream::RegisterManager(SMetaType_QPixmap(), &SQ_PixmapManager);
+        s_ObjectStream::RegisterManager(SMetaType_QIconSet(), &SQ_IconSetManager);
     });
 }
 

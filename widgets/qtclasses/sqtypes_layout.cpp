@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_layout.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_gridlayout.h>
@@ -40,6 +43,8 @@ void SQTypes_Layout::i_Initialization() {
         SQ_RegisterType(SMetaType_QBoxLayout(), {&QBoxLayout::staticMetaObject});
         SQ_RegisterType(SMetaType_QHBoxLayout(), {&QHBoxLayout::staticMetaObject});
         SQ_RegisterType(SMetaType_QVBoxLayout(), {&QVBoxLayout::staticMetaObject});
+        // One manager answers for every layout class: a layout record carries no data.
+        s_ObjectStream::RegisterManager(SMetaType_QLayout(), &SQ_LayoutManager);
     });
 }
 

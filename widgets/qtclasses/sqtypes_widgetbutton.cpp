@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_widgetbutton.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_button.h>
 #include <VornType/sq_metatype.h>
@@ -42,6 +45,11 @@ void SQTypes_WidgetButton::i_Initialization() {
         SQ_RegisterType(SMetaType_QPushButton(), {&QPushButton::staticMetaObject});
         SQ_RegisterType(SMetaType_QRadioButton(), {&QRadioButton::staticMetaObject});
         SQ_RegisterType(SMetaType_QToolButton(), {&QToolButton::staticMetaObject});
+        s_ObjectStream::RegisterManager(SMetaType_QButton(), &SQ_ButtonManager);
+        s_ObjectStream::RegisterManager(SMetaType_QCheckBox(), &SQ_CheckBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QPushButton(), &SQ_PushButtonManager);
+        s_ObjectStream::RegisterManager(SMetaType_QRadioButton(), &SQ_RadioButtonManager);
+        s_ObjectStream::RegisterManager(SMetaType_QToolButton(), &SQ_ToolButtonManager);
     });
 }
 

@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_widgetdialog.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_metatype.h>
 #include <VornType/sq_tabdialog.h>
@@ -51,6 +54,9 @@ void SQTypes_WidgetDialog::i_Initialization() {
         SQ_RegisterType(SMetaType_QMessageBox(), {&QMessageBox::staticMetaObject});
         SQ_RegisterType(SMetaType_QTabDialog(), {&SQ_TabDialog::staticMetaObject});
         SQ_RegisterType(SMetaType_QWizard(), {&QWizard::staticMetaObject});
+        s_ObjectStream::RegisterManager(SMetaType_QFileDialog(), &SQ_FileDialogManager);
+        s_ObjectStream::RegisterManager(SMetaType_QMessageBox(), &SQ_MessageBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTabDialog(), &SQ_TabDialogManager);
     });
 }
 

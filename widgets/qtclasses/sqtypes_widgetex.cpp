@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_widgetex.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_access.h>
 #include <VornType/sq_header.h>
@@ -49,6 +52,12 @@ void SQTypes_WidgetEx::i_Initialization() {
         SQ_RegisterType(SMetaType_QTabBar(), {&QTabBar::staticMetaObject});
         SQ_RegisterType(SMetaType_QTabWidget(), {&QTabWidget::staticMetaObject});
         SQ_RegisterType(SMetaType_QTab());
+        s_ObjectStream::RegisterManager(SMetaType_QComboBox(), &SQ_ComboBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QLineEdit(), &SQ_LineEditManager);
+        s_ObjectStream::RegisterManager(SMetaType_QScrollBar(), &SQ_ScrollBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QSlider(), &SQ_SliderManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTabBar(), &SQ_TabBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTabWidget(), &SQ_TabWidgetManager);
     });
 }
 

@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_widgetframe.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_hbox.h>
 #include <VornType/sq_listbox.h>
@@ -75,6 +78,20 @@ void SQTypes_WidgetFrame::i_Initialization() {
         SQ_RegisterType(SMetaType_QWidgetStack(), {&QStackedWidget::staticMetaObject});
         SQ_RegisterType(SMetaType_QHBox(), {&SQ_HBox::staticMetaObject});
         SQ_RegisterType(SMetaType_QVBox(), {&SQ_VBox::staticMetaObject});
+        s_ObjectStream::RegisterManager(SMetaType_QFrame(), &SQ_FrameManager);
+        s_ObjectStream::RegisterManager(SMetaType_QLabel(), &SQ_LabelManager);
+        s_ObjectStream::RegisterManager(SMetaType_QProgressBar(), &SQ_ProgressBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QSpinBox(), &SQ_SpinBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QSplitter(), &SQ_SplitterManager);
+        s_ObjectStream::RegisterManager(SMetaType_QWidgetStack(), &SQ_WidgetStackManager);
+        s_ObjectStream::RegisterManager(SMetaType_QHBox(), &SQ_HBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTableView(), &SQ_TableViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QMenuBar(), &SQ_MenuBarManager);
+        s_ObjectStream::RegisterManager(SMetaType_QScrollView(), &SQ_ScrollViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QListBox(), &SQ_ListBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QTextView(), &SQ_TextViewManager);
+        s_ObjectStream::RegisterManager(SMetaType_QPopupMenu(), &SQ_PopupMenuManager);
+        s_ObjectStream::RegisterManager(SMetaType_QMultiLineEdit(), &SQ_MultiLineEditManager);
     });
 }
 

@@ -1,5 +1,8 @@
 #include <VornType/sqtypes_widgetframegroup.h>
 
+#include "sq_records_p.h"
+
+#include <Ondrel/s_objectstream.h>
 #include <Ondrel/unit_state.h>
 #include <VornType/sq_buttongroup.h>
 #include <VornType/sq_groupbox.h>
@@ -34,6 +37,9 @@ void SQTypes_WidgetFrameGroup::i_Initialization() {
         SQ_RegisterType(SMetaType_QVButtonGroup(), {&SQ_VButtonGroup::staticMetaObject});
         SQ_RegisterType(SMetaType_QHGroupBox(), {&SQ_HGroupBox::staticMetaObject});
         SQ_RegisterType(SMetaType_QVGroupBox(), {&SQ_VGroupBox::staticMetaObject});
+        // The H and V forms have no records of their own: they are saved and loaded as their bases.
+        s_ObjectStream::RegisterManager(SMetaType_QGroupBox(), &SQ_GroupBoxManager);
+        s_ObjectStream::RegisterManager(SMetaType_QButtonGroup(), &SQ_ButtonGroupManager);
     });
 }
 

@@ -1,0 +1,268 @@
+// Forms saved into object streams and loaded back, beside building the same form in code with plain Qt
+// and beside a hand-written QDataStream serialiser of the same data, at 1,000 and 10,000 widgets.
+#include "ratio_reporter.h"
+
+#include <Ondrel/s_objectstream.h>
+#include <VornType/sq_access.h>
+#include <VornType/vorntypes.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDataStream>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int depthLimit = 5;
+constexpr int fan = 6;
+
+// The leaf classes of the form, by number.
+enum : int { kLabel, kButton, kEdit, kCheck, kKinds };
+
+QWidget* NewLeaf(int kind, QWidget* parent, const QString& text) {
+    switch (kind) {
+    case kLabel: return new QLabel(text, parent);
+    case kButton: return new QPushButton(text, parent);
+    case kEdit: return new QLineEdit(text, parent);
+    default: return new QCheckBox(text, parent);
+    }
+}
+
+QString LeafText(const QWidget* leaf) {
+    if (auto* label = qobject_cast<const QLabel*>(leaf)) return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(leaf)) return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(leaf)) return edit->text();
+    return {};
+}
+
+// Depth first, `fan` children per container, containers down to the fifth level and leaves of mixed
+// classes there, until `remaining` widgets exist.
+void Fill(QWidget* parent, int depth, int& remaining) {
+    for (int i = 0; i < fan && remaining > 0; ++i) {
+        --remaining;
+        const int number = remaining;
+        QWidget* const child = depth + 1 < depthLimit ? new QFrame(parent)
+                                                      : NewLeaf(number % kKinds, parent, QString::number(number));
+        child->setObjectName(QStringLiteral("w%1").arg(number));
+        child->setGeometry(number % 300, number % 200, 40, 20);
+        if (depth + 1 < depthLimit) Fill(child, depth + 1, remaining);
+    }
+}
+
+std::unique_ptr<QWidget> BuildForm(int widgets) {
+    auto form = std::make_unique<QWidget>();
+    form->setObjectName(QStringLiteral("form"));
+    form->setGeometry(0, 0, 640, 480);
+    int remaining = widgets - 1;
+    while (remaining > 0)
+        Fill(form.get(), 1, remaining);
+    return form;
+}
+
+std::string PathFor(const char* what, int widgets) {
+    return "/tmp/vorn_persistence_bench_" + std::to_string(getpid()) + "_" + what + std::to_string(widgets);
+}
+
+struct t_FreeStream {
+    void operator()(s_ObjectStream* stream) const { stream->Free(); }
+};
+using t_Stream = std::unique_ptr<s_ObjectStream, t_FreeStream>;
+
+t_Stream NewStream() {
+    return t_Stream(static_cast<s_ObjectStream*>(s_ObjectStream::SMetaType_s_ObjectStream()->New(nullptr)));
+}
+
+void SaveForm(QWidget* form, const std::string& path) {
+    t_Stream stream = NewStream();
+    stream->Open(path.c_str(), 1);
+    stream->WriteObject(GetTypeByQObject(form), static_cast<QObject*>(form), nullptr);
+    stream->Close();
+}
+
+QObject* LoadForm(const std::string& path) {
+    t_Stream stream = NewStream();
+    void* object = nullptr;
+    stream->Open(path.c_str(), 2);
+    stream->ReadObject(SMetaType_QObject(), &object, nullptr);
+    stream->LinkObject(GetTypeByQObject(static_cast<QObject*>(object)), object, nullptr);
+    stream->Close();
+    return static_cast<QObject*>(object);
+}
+
+// What the form record holds of every widget, gathered and written the way an application would write
+// its own format: state, geometries, sizes, background, cursor, focus, whether palette and font are its
+// own, caption and icon text.
+void WriteWidgetState(QDataStream& out, const QWidget* widget) {
+    const QWidget* const parent = widget->parentWidget();
+    const QPalette& palette = widget->palette();
+    out << widget->isEnabled() << widget->isHidden() << widget->hasMouseTracking() << qint32(widget->windowState())
+        << qint32(widget->windowFlags()) << widget->frameGeometry() << widget->geometry() << widget->normalGeometry()
+        << widget->minimumSize() << widget->maximumSize() << widget->sizeIncrement() << widget->baseSize()
+        << (palette.color(widget->backgroundRole()) != palette.color(QPalette::Window))
+        << palette.color(widget->backgroundRole()) << qint32(widget->cursor().shape()) << widget->acceptDrops()
+        << widget->isActiveWindow() << widget->hasFocus() << qint32(widget->focusPolicy())
+        << (parent ? palette != parent->palette() : true) << (parent ? widget->font() != parent->font() : true)
+        << widget->windowTitle() << widget->windowIconText() << (widget->layout() != nullptr);
+}
+
+void ReadWidgetState(QDataStream& in, QWidget* widget) {
+    bool enabled = true, hidden = false, tracking = false, ownBackground = false, drops = false, active = false,
+         focus = false, ownPalette = false, ownFont = false, layout = false;
+    qint32 state = 0, flags = 0, cursor = 0, policy = 0;
+    QRect frame, geometry, normal;
+    QSize minimum, maximum, increment, base;
+    QColor background;
+    QString caption, iconText;
+    in >> enabled >> hidden >> tracking >> state >> flags >> frame >> geometry >> normal >> minimum >> maximum >>
+        increment >> base >> ownBackground >> background >> cursor >> drops >> active >> focus >> policy >>
+        ownPalette >> ownFont >> caption >> iconText >> layout;
+    widget->setGeometry(geometry);
+    widget->setMinimumSize(minimum);
+    widget->setMaximumSize(maximum);
+    widget->setSizeIncrement(increment);
+    widget->setBaseSize(base);
+    widget->setAcceptDrops(drops);
+    widget->setMouseTracking(tracking);
+    widget->setEnabled(enabled);
+    widget->setFocusPolicy(Qt::FocusPolicy(policy));
+    widget->setWindowTitle(caption);
+    widget->setWindowIconText(iconText);
+    if (hidden) widget->hide();
+}
+
+// The hand-written serialiser: per widget its kind, name, state, text and children.
+void WriteWidget(QDataStream& out, const QWidget* widget) {
+    const QObjectList& children = widget->children();
+    int kind = -1;
+    if (qobject_cast<const QLabel*>(widget)) kind = kLabel;
+    else if (qobject_cast<const QPushButton*>(widget)) kind = kButton;
+    else if (qobject_cast<const QLineEdit*>(widget)) kind = kEdit;
+    else if (qobject_cast<const QCheckBox*>(widget)) kind = kCheck;
+    out << qint32(kind) << widget->objectName();
+    WriteWidgetState(out, widget);
+    out << LeafText(widget);
+    qint32 count = 0;
+    for (const QObject* child : children)
+        count += child->isWidgetType() ? 1 : 0;
+    out << count;
+    if (kind >= 0) return;
+    for (const QObject* child : children)
+        if (child->isWidgetType()) WriteWidget(out, static_cast<const QWidget*>(child));
+}
+
+QWidget* ReadWidget(QDataStream& in, QWidget* parent) {
+    qint32 kind = 0, count = 0;
+    QString name, text;
+    in >> kind >> name;
+    QWidget* const widget = kind >= 0 ? NewLeaf(kind, parent, QString()) : parent ? new QFrame(parent) : new QWidget;
+    widget->setObjectName(name);
+    ReadWidgetState(in, widget);
+    in >> text >> count;
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setText(text);
+    if (kind < 0)
+        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i)
+            ReadWidget(in, widget);
+    return widget;
+}
+
+void DataStreamSave(QWidget* form, const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::WriteOnly);
+    QDataStream out(&file);
+    WriteWidget(out, form);
+}
+
+QWidget* DataStreamLoad(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    file.open(QIODevice::ReadOnly);
+    QDataStream in(&file);
+    return ReadWidget(in, nullptr);
+}
+
+// Deleting what an iteration made is not part of what it measures.
+template <class Make> void MeasureMaking(benchmark::State& state, Make make) {
+    for (auto _ : state) {
+        QObject* const made = make();
+        state.PauseTiming();
+        delete made;
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_FormLoad(benchmark::State& state) {
+    const int widgets = int(state.range(0));
+    const std::string path = PathFor("form", widgets);
+    SaveForm(BuildForm(widgets).get(), path);
+    MeasureMaking(state, [&] { return LoadForm(path); });
+}
+
+void BM_Reference_CreateInCode(benchmark::State& state) {
+    const int widgets = int(state.range(0));
+    MeasureMaking(state, [&] { return BuildForm(widgets).release(); });
+}
+
+void BM_Reference_DataStreamLoad(benchmark::State& state) {
+    const int widgets = int(state.range(0));
+    const std::string path = PathFor("qds", widgets);
+    DataStreamSave(BuildForm(widgets).get(), path);
+    MeasureMaking(state, [&] { return DataStreamLoad(path); });
+}
+
+void BM_FormSave(benchmark::State& state) {
+    const int widgets = int(state.range(0));
+    const std::unique_ptr<QWidget> form = BuildForm(widgets);
+    const std::string path = PathFor("saved", widgets);
+    for (auto _ : state)
+        SaveForm(form.get(), path);
+    state.SetItemsProcessed(state.iterations() * widgets);
+}
+
+void BM_Reference_DataStreamSave(benchmark::State& state) {
+    const int widgets = int(state.range(0));
+    const std::unique_ptr<QWidget> form = BuildForm(widgets);
+    const std::string path = PathFor("qdssaved", widgets);
+    for (auto _ : state)
+        DataStreamSave(form.get(), path);
+    state.SetItemsProcessed(state.iterations() * widgets);
+}
+
+BENCHMARK(BM_FormLoad)->Arg(1000)->Arg(10000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference_CreateInCode)->Arg(1000)->Arg(10000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference_DataStreamLoad)->Arg(1000)->Arg(10000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormSave)->Arg(1000)->Arg(10000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference_DataStreamSave)->Arg(1000)->Arg(10000)->ArgName("widgets")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    VornTypes::i_Initialization();
+    benchmark::Initialize(&argc, argv);
+    t_RatioReporter reporter({
+        {"BM_FormLoad/widgets:1000", "BM_Reference_CreateInCode/widgets:1000"},
+        {"BM_FormLoad/widgets:10000", "BM_Reference_CreateInCode/widgets:10000"},
+        {"BM_FormLoad/widgets:1000", "BM_Reference_DataStreamLoad/widgets:1000"},
+        {"BM_FormLoad/widgets:10000", "BM_Reference_DataStreamLoad/widgets:10000"},
+        {"BM_FormSave/widgets:1000", "BM_Reference_DataStreamSave/widgets:1000"},
+        {"BM_FormSave/widgets:10000", "BM_Reference_DataStreamSave/widgets:10000"},
+        {"BM_FormLoad/widgets:10000", "BM_FormLoad/widgets:1000"},
+        {"BM_FormSave/widgets:10000", "BM_FormSave/widgets:1000"},
+    });
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    VornTypes::i_Finalization();
+}

@@ -1,0 +1,100 @@
+#include "sq_recordio_p.h"
+
+#include <Ondrel/s_objectstream.h>
+#include <VornType/vorntypes_string.h>
+
+#include <QObject>
+#include <QVariant>
+
+#include <string>
+
+long SQ_Record::WriteInt(s_ObjectStream* stream, int value) {
+    const std::int32_t word = value;
+    return stream->WriteDWord(&word, 1);
+}
+
+long SQ_Record::ReadInt(s_ObjectStream* stream, int& value) {
+    std::int32_t word = 0;
+    const long bytes = stream->ReadDWord(&word, 1);
+    value = word;
+    return bytes;
+}
+
+long SQ_Record::WriteInts(s_ObjectStream* stream, std::initializer_list<int> values) {
+    long bytes = 0;
+    for (const int value : values)
+        bytes += WriteInt(stream, value);
+    return bytes;
+}
+
+long SQ_Record::ReadInts(s_ObjectStream* stream, int* values, int count) {
+    long bytes = 0;
+    for (int i = 0; i < count; ++i)
+        bytes += ReadInt(stream, values[i]);
+    return bytes;
+}
+
+long SQ_Record::ReadBool(s_ObjectStream* stream, bool& value) {
+    int word = 0;
+    const long bytes = ReadInt(stream, word);
+    value = word != 0;
+    return bytes;
+}
+
+long SQ_Record::WriteText(s_ObjectStream* stream, const QString& text) {
+    return stream->WriteString(QStringToString(text));
+}
+
+long SQ_Record::ReadText(s_ObjectStream* stream, QString& text) {
+    std::string bytes;
+    const long read = stream->ReadString(&bytes);
+    text = StringToQString(bytes);
+    return read;
+}
+
+long SQ_Record::WriteLatin1(s_ObjectStream* stream, const QString& text) {
+    const QByteArray bytes = text.toLatin1();
+    return stream->WriteString(std::string(bytes.constData(), std::size_t(bytes.size())));
+}
+
+long SQ_Record::ReadLatin1(s_ObjectStream* stream, QString& text) {
+    std::string bytes;
+    const long read = stream->ReadString(&bytes);
+    text = QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return read;
+}
+
+long SQ_Record::WriteColor(s_ObjectStream* stream, const QColor& color) {
+    const std::uint32_t word = color.rgb() | 0xFF000000u;
+    return stream->WriteDWord(&word, 1);
+}
+
+long SQ_Record::ReadColor(s_ObjectStream* stream, QColor& color) {
+    std::uint32_t word = 0;
+    const long bytes = stream->ReadDWord(&word, 1);
+    color = QColor::fromRgb(word | 0xFF000000u);
+    return bytes;
+}
+
+QVariant SQ_Record::Dynamic(const QObject* object, const char* name) {
+    if (!object->dynamicPropertyNames().contains(name)) return {};
+    return object->property(name);
+}
+
+void SQ_Record::StoreProperty(QObject* object, const char* name, int value, int fallback) {
+    if (value != fallback || SQ_Record::Dynamic(object, name).isValid()) object->setProperty(name, value);
+}
+
+long SQ_Record::ReadCount(s_ObjectStream* stream, int& count, long entryBytes, t_SMetaType* type, void* object) {
+    const long bytes = ReadInt(stream, count);
+    // Divided, never multiplied: a huge count cannot overflow the comparison.
+    if (count < 0 || (entryBytes > 0 && count > stream->Remaining() / entryBytes)) {
+        count = 0;
+        RefuseCount(stream, type, object);
+    }
+    return bytes;
+}
+
+void SQ_Record::RefuseCount(s_ObjectStream* stream, t_SMetaType* type, void* object) {
+    throw e_ObjectStream(stream, Ondrel_seNegativeCount, type, object, nullptr);
+}

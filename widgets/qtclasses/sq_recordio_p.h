@@ -1,0 +1,51 @@
+// The encodings the Qt class records share: 32-bit words, texts, colours, and counts checked against
+// what remains of the file.
+#pragma once
+
+#include <Ondrel/ondrel_forward.h>
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <initializer_list>
+
+class QObject;
+
+namespace SQ_Record {
+
+/// One 32-bit word; returns 4.
+long WriteInt(s_ObjectStream* stream, int value);
+long ReadInt(s_ObjectStream* stream, int& value);
+/// Words in order; returns 4 per word.
+long WriteInts(s_ObjectStream* stream, std::initializer_list<int> values);
+long ReadInts(s_ObjectStream* stream, int* values, int count);
+/// A word read as a flag: any value but 0 is true.
+long ReadBool(s_ObjectStream* stream, bool& value);
+/// A text in the local 8-bit encoding.
+long WriteText(s_ObjectStream* stream, const QString& text);
+long ReadText(s_ObjectStream* stream, QString& text);
+/// A text as Latin-1 bytes (object names and the spin box's texts).
+long WriteLatin1(s_ObjectStream* stream, const QString& text);
+long ReadLatin1(s_ObjectStream* stream, QString& text);
+/// A colour as 0xFFRRGGBB.
+long WriteColor(s_ObjectStream* stream, const QColor& color);
+long ReadColor(s_ObjectStream* stream, QColor& color);
+
+/// A dynamic property of the object; invalid when it has none by that name. Much cheaper than
+/// QObject::property, which searches the class's own properties first.
+QVariant Dynamic(const QObject* object, const char* name);
+
+/// Keeps an older-only value as a dynamic property: only when it differs from `fallback` or a
+/// property is already there, so untouched objects carry none.
+void StoreProperty(QObject* object, const char* name, int value, int fallback = 0);
+
+/// Reads a count of entries that take at least `entryBytes` each. A negative count, or one that what
+/// remains of the file cannot hold, throws e_ObjectStream 1296 naming `type` and `object` before the
+/// caller allocates or creates anything.
+long ReadCount(s_ObjectStream* stream, int& count, long entryBytes, t_SMetaType* type, void* object);
+/// Throws e_ObjectStream 1296 naming `type` and `object`.
+[[noreturn]] void RefuseCount(s_ObjectStream* stream, t_SMetaType* type, void* object);
+
+} // namespace SQ_Record
