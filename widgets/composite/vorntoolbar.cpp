@@ -8,7 +8,6 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 VornToolBar::VornToolBar(QWidget* parent, const char* name) : QWidget(parent) {
@@ -18,6 +17,8 @@ VornToolBar::VornToolBar(QWidget* parent, const char* name) : QWidget(parent) {
 }
 
 VornToolBar::~VornToolBar() {
+    // A drag still running ends here, while the bar can still take the leave event.
+    i_drag.reset();
     // The children die after this part of the bar: their removal must not touch the list any more.
     i_autoManage = false;
     i_items.clear();
@@ -70,7 +71,8 @@ void VornToolBar::addWidget(QWidget* widget, int kind) {
     // must not list it a second time.
     QScopedValueRollback<bool> quiet(i_autoManage, false);
     if (widget) {
-        if (indexByAnyWidget(widget) >= 0) return;
+        // Listed already, or a widget that holds this bar: a parent cycle Qt cannot survive.
+        if (indexByAnyWidget(widget) >= 0 || widget == this || widget->isAncestorOf(this)) return;
         if (widget->parentWidget() != this) {
             widget->setParent(this);
             widget->move(0, 0);
@@ -86,14 +88,6 @@ void VornToolBar::addWidget(QWidget* widget, int kind) {
     else
         return;
     i_items.push_back({widget, 3, kind});
-}
-
-bool VornToolBar::swapTwoWidgets(int a, int b) {
-    const int count = getNumAllWidgets();
-    if (a < 0 || b < 0 || a >= count || b >= count) return false;
-    std::swap(i_items[std::size_t(a)], i_items[std::size_t(b)]);
-    syncChildOrder();
-    return true;
 }
 
 bool VornToolBar::moveWidget(int from, int to) {
@@ -116,11 +110,6 @@ void VornToolBar::syncChildOrder() {
     if (i_insertionBar) i_insertionBar->raise();
 }
 
-QWidget* VornToolBar::anyWidgetByIndex(int i) const {
-    if (i < 0 || i >= getNumAllWidgets()) return nullptr;
-    return i_items[std::size_t(i)].widget;
-}
-
 int VornToolBar::indexByAnyWidget(const QObject* widget) const {
     // Compared by address only: the object may be half destroyed when it leaves.
     for (int at = 0; at < int(i_items.size()); ++at)
@@ -128,21 +117,9 @@ int VornToolBar::indexByAnyWidget(const QObject* widget) const {
     return -1;
 }
 
-int VornToolBar::findWidgetByName(const char* name) const {
-    if (!name) return -1;
-    for (int at = 0; at < int(i_items.size()); ++at)
-        if (i_items[std::size_t(at)].widget->objectName().toUtf8() == name) return at;
-    return -1;
-}
-
 int VornToolBar::kindAt(int i) const {
     if (i < 0 || i >= getNumAllWidgets()) return -1;
     return i_items[std::size_t(i)].kind;
-}
-
-void VornToolBar::delWidget(QWidget* widget) {
-    const int at = indexByAnyWidget(widget);
-    if (at >= 0) delWidgetByIndex(at);
 }
 
 void VornToolBar::delWidgetByIndex(int i) {

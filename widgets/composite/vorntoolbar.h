@@ -92,15 +92,9 @@ protected:
     void signalDeleteWidget();
 
 private:
-    friend class VornToolBarDrag;
-
     // Items (vorntoolbar.cpp).
-    bool swapTwoWidgets(int a, int b);
     bool moveWidget(int from, int to);
-    QWidget* anyWidgetByIndex(int i) const;
     int indexByAnyWidget(const QObject* widget) const;
-    int findWidgetByName(const char* name) const;
-    void delWidget(QWidget* widget);
     void delWidgetByIndex(int i);
     int kindAt(int i) const;
     bool separatorAt(int i) const { return kindAt(i) == 1; }
@@ -110,9 +104,6 @@ private:
     void syncChildOrder();
 
     // Layout (vorntoolbar_layout.cpp).
-    QWidget* nextVisibleWidget(const QWidget* widget) const;
-    QWidget* previosVisibleWidget(const QWidget* widget) const;
-    int numVisibleWidget() const;
     int indexMoveBar(QPoint point) const;
     QPoint positionMoveBar(int i) const;
     QRect moveBarRect(int i) const;
@@ -139,6 +130,5 @@ private:
     bool i_docking = false;
     bool i_orientation = false;
     QPoint i_enterPoint{-1, -1};
-    int i_dropMode = 1;
     QPointer<QWidget> i_insertionBar; ///< child drawn above the items while a drag is over the bar
 };

@@ -186,7 +186,7 @@ void VornToolBar::dropFromThisBar(int i) {
 void VornToolBar::dropFromOtherBar(QDropEvent* event, int i) {
     QString unused;
     QWidget* const widget = VornWidgetDrag::getWidget(event, unused);
-    if (!widget) return;
+    if (!widget || widget == this || widget->isAncestorOf(this)) return;
     addWidget(widget, 0);
     widget->setAcceptDrops(true);
     widget->installEventFilter(this);

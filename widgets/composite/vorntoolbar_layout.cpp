@@ -83,31 +83,6 @@ void VornToolBar::resizeEvent(QResizeEvent* event) {
     setGeometryWidgets();
 }
 
-QWidget* VornToolBar::nextVisibleWidget(const QWidget* widget) const {
-    auto at = i_items.begin();
-    if (widget) {
-        at = std::find_if(i_items.begin(), i_items.end(), [widget](const t_ToolBarItem& item) { return item.widget == widget; });
-        if (at != i_items.end()) ++at;
-    }
-    for (; at != i_items.end(); ++at)
-        if (at->widget->isVisible()) return at->widget;
-    return nullptr;
-}
-
-QWidget* VornToolBar::previosVisibleWidget(const QWidget* widget) const {
-    auto end = i_items.end();
-    if (widget)
-        end = std::find_if(i_items.begin(), i_items.end(), [widget](const t_ToolBarItem& item) { return item.widget == widget; });
-    QWidget* last = nullptr;
-    for (auto at = i_items.begin(); at != end; ++at)
-        if (at->widget->isVisible()) last = at->widget;
-    return last;
-}
-
-int VornToolBar::numVisibleWidget() const {
-    return int(std::count_if(i_items.begin(), i_items.end(), [](const t_ToolBarItem& item) { return item.widget->isVisible(); }));
-}
-
 int VornToolBar::indexMoveBar(QPoint point) const {
     std::vector<QRect> visible;
     for (const t_ToolBarItem& item : i_items)

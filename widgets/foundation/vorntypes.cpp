@@ -5,6 +5,8 @@
 #include <VornType/vorntypes_button.h>
 #include <VornType/vorntypes_control.h>
 #include <VornType/vorntypes_scrollbar.h>
+#include <VornType/vorntypes_splitter.h>
+#include <VornType/vorntypes_toolbar.h>
 #include <VornType/vorntypes_vornbar.h>
 
 namespace {
@@ -18,11 +20,15 @@ void VornTypes::i_Initialization() {
         VornTypes_Button::i_Initialization();
         VornTypes_ScrollBar::i_Initialization();
         VornTypes_VornBar::i_Initialization();
+        VornTypes_ToolBar::i_Initialization();
+        VornTypes_Splitter::i_Initialization();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornTypes_Splitter::i_Finalization();
+        VornTypes_ToolBar::i_Finalization();
         VornTypes_VornBar::i_Finalization();
         VornTypes_ScrollBar::i_Finalization();
         VornTypes_Button::i_Finalization();

@@ -53,6 +53,15 @@ TEST(ToolBarItems, AChildMovedElsewhereLeavesTheList) {
     EXPECT_EQ(bar.getNumAllWidgets(), 0);
 }
 
+TEST(ToolBarItems, AWidgetHoldingTheBarIsNotAdded) {
+    QWidget holder;
+    auto* bar = new VornToolBar(&holder);
+    bar->addWidget(&holder);
+    bar->addWidget(bar);
+    EXPECT_EQ(bar->getNumAllWidgets(), 0);
+    EXPECT_EQ(bar->parentWidget(), &holder);
+}
+
 TEST(WidgetDrag, CarriesAWholePointerWord) {
     QWidget widget;
     VornWidgetDrag drag(&widget, nullptr);
