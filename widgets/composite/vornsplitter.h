@@ -69,9 +69,9 @@ protected:
 
 private:
     struct t_Partner {
-        QWidget* widget;         ///< not owned; leaves the list when it is destroyed
+        QWidget* widget; ///< not owned; leaves the list when it is destroyed
         int kind;
-        std::uint32_t identity;  ///< the saved identity while the partner waits to be linked
+        std::uint32_t identity; ///< the saved identity while the partner waits to be linked
     };
 
     void GetWidgetPos(const QWidget* widget, int& start, int& end) const;

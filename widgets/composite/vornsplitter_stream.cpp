@@ -30,7 +30,8 @@ long VornSplitter::StreamSave(s_ObjectStream* stream) {
                                      i_bevelType, i_active ? 1 : 0, std::int32_t(i_widgets.size())});
     // A partner is named by the stream's 32-bit identity of the widget, the number its own record carries.
     for (const t_Partner& partner : i_widgets)
-        bytes += WriteWords(stream, {std::int32_t(stream->Identity(static_cast<const void*>(partner.widget))), partner.kind});
+        bytes += WriteWords(
+            stream, {std::int32_t(stream->Identity(static_cast<const void*>(partner.widget))), partner.kind});
     return bytes;
 }
 

@@ -30,7 +30,8 @@ void VornToolBar::setJustify(int justify) {
 }
 
 int VornToolBar::getNumWidgets() const {
-    return int(std::count_if(i_items.begin(), i_items.end(), [](const t_ToolBarItem& item) { return item.kind == 0; }));
+    return int(std::count_if(i_items.begin(), i_items.end(),
+                             [](const t_ToolBarItem& item) { return item.kind == 0; }));
 }
 
 // The item index of the i-th kind-0 widget, or -1.

@@ -35,7 +35,8 @@ int AcrossPosition(int justify, int space, int size) {
 
 // A rectangle from positions and sizes measured along and across the bar.
 QRect Oriented(int along, int across, int alongSize, int acrossSize, bool columns) {
-    return columns ? QRect(across, along, acrossSize, alongSize) : QRect(along, across, alongSize, acrossSize);
+    return columns ? QRect(across, along, acrossSize, alongSize)
+                   : QRect(along, across, alongSize, acrossSize);
 }
 
 } // namespace
@@ -56,8 +57,8 @@ QRect VornToolBar::rectByIndex(int i) const {
     const int minAlong = Along(item.widget->minimumSize(), columns);
     const int maxAlong = Along(item.widget->maximumSize(), columns);
     const int alongSize = minAlong == maxAlong ? minAlong : minAlong + int((maxAlong - minAlong) * k);
-    const int acrossSize =
-        AcrossSize(Across(item.widget->minimumSize(), columns), Across(item.widget->maximumSize(), columns), space);
+    const int acrossSize = AcrossSize(Across(item.widget->minimumSize(), columns),
+                                      Across(item.widget->maximumSize(), columns), space);
     const int across = AcrossPosition(item.justify, space, acrossSize);
 
     long long gap = 0;
@@ -110,8 +111,12 @@ QPoint VornToolBar::positionMoveBar(int i) const {
     const int count = getNumAllWidgets();
     if (i < 0 || i > count || count == 0) return QPoint(-1, -1);
     const bool columns = i_orientation;
-    const auto start = [columns](const QWidget* w) { return columns ? w->geometry().top() : w->geometry().left(); };
-    const auto end = [columns](const QWidget* w) { return columns ? w->geometry().bottom() : w->geometry().right(); };
+    const auto start = [columns](const QWidget* w) {
+        return columns ? w->geometry().top() : w->geometry().left();
+    };
+    const auto end = [columns](const QWidget* w) {
+        return columns ? w->geometry().bottom() : w->geometry().right();
+    };
     int along = 0;
     if (i == 0)
         along = start(i_items.front().widget);

@@ -52,7 +52,8 @@ long Load(VornToolBar* bar, s_ObjectStream* stream) {
 } // namespace
 
 long VornToolBar_StreamManager(void* object, s_ObjectStream* stream, int operation, void* param) {
-    const long inherited = s_ObjectStream::CallInheritedManager(SMetaType_VornToolBar(), object, stream, operation, param);
+    const long inherited =
+        s_ObjectStream::CallInheritedManager(SMetaType_VornToolBar(), object, stream, operation, param);
     if (!object || (operation != Ondrel_smSave && operation != Ondrel_smLoad)) return inherited;
     auto* const bar = qobject_cast<VornToolBar*>(static_cast<QObject*>(object));
     if (!bar) return inherited;

@@ -39,7 +39,8 @@ void VornToolBarDrag::Move(QPoint global) {
         return;
     }
     if (!target) return;
-    QDragMoveEvent move(target->mapFromGlobal(global), Qt::CopyAction, i_data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(target->mapFromGlobal(global), Qt::CopyAction, i_data.get(), Qt::LeftButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(target, &move);
 }
 

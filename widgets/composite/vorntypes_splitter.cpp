@@ -15,10 +15,12 @@ constexpr t_Ondrel_omt_Info splitterInfo = {"VornTypes::VornSplitter", "VornSpli
 constinit t_SMetaType* splitterType = nullptr;
 
 long SplitterManager(void* object, s_ObjectStream* stream, int operation, void* param) {
-    const long inherited = s_ObjectStream::CallInheritedManager(SMetaType_VornSplitter(), object, stream, operation, param);
+    const long inherited =
+        s_ObjectStream::CallInheritedManager(SMetaType_VornSplitter(), object, stream, operation, param);
     // Only these three hand over the object itself (Create hands over its type).
     const bool own = operation == Ondrel_smSave || operation == Ondrel_smLoad || operation == Ondrel_smLink;
-    auto* const splitter = own && object ? qobject_cast<VornSplitter*>(static_cast<QObject*>(object)) : nullptr;
+    auto* const splitter =
+        own && object ? qobject_cast<VornSplitter*>(static_cast<QObject*>(object)) : nullptr;
     if (!splitter) return inherited;
     switch (operation) {
     case Ondrel_smSave:

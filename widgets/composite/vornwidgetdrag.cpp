@@ -13,7 +13,8 @@ QByteArray AddressBytes(const QWidget* widget) {
 }
 } // namespace
 
-VornWidgetDrag::VornWidgetDrag(QWidget* widget, QWidget* dragSource, const char* name) : i_source(dragSource) {
+VornWidgetDrag::VornWidgetDrag(QWidget* widget, QWidget* dragSource, const char* name)
+    : i_source(dragSource) {
     if (name) setObjectName(QLatin1StringView(name));
     setWidget(widget);
 }

@@ -59,7 +59,9 @@ protected:
         return names;
     }
 
-    QPushButton* Button(const char* name) const { return form->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    QPushButton* Button(const char* name) const {
+        return form->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
 
     std::unique_ptr<QWidget> form;
     VornToolBar* barA = nullptr;

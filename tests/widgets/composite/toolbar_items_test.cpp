@@ -16,9 +16,9 @@ namespace {
 
 TEST(ToolBarItems, EachWayOfAddingListsTheChildOnce) {
     VornToolBar bar;
-    bar.addWidget(FixedButton("reparented", 20));          // the reparent reports the child as added
+    bar.addWidget(FixedButton("reparented", 20));            // the reparent reports the child as added
     auto* built = FixedButton("built_inside", 20, 30, &bar); // listed by the child-added report alone
-    bar.addWidget(built);                                   // already listed: not again
+    bar.addWidget(built);                                    // already listed: not again
     bar.addWidget(nullptr, 1);                               // the separator's creation reports it too
     bar.addWidget(nullptr, 2);
     EXPECT_EQ(bar.getNumAllWidgets(), 4);
@@ -87,7 +87,8 @@ TEST(WidgetDrag, ForeignOrStaleDataNamesNoWidget) {
     // The same bytes from any other source are an address of who knows what.
     QMimeData foreign;
     const void* address = widget.get();
-    foreign.setData(QStringLiteral("widgetType"), QByteArray(reinterpret_cast<const char*>(&address), sizeof address));
+    foreign.setData(QStringLiteral("widgetType"),
+                    QByteArray(reinterpret_cast<const char*>(&address), sizeof address));
     QDropEvent fromElsewhere(QPointF(1, 1), Qt::CopyAction, &foreign, Qt::NoButton, Qt::NoModifier);
     EXPECT_TRUE(VornWidgetDrag::canDecode(&fromElsewhere));
     EXPECT_EQ(VornWidgetDrag::getWidget(&fromElsewhere, unused), nullptr);

@@ -94,16 +94,17 @@ std::string DescribeTools(const QWidget* root) {
     std::ostringstream out;
     for (const QWidget* widget : root->findChildren<QWidget*>()) {
         const QRect g = widget->geometry();
-        out << widget->metaObject()->className() << ' ' << widget->objectName().toStdString() << ' ' << g.x() << ','
-            << g.y() << ' ' << g.width() << 'x' << g.height() << (widget->isHidden() ? " hidden" : "");
+        out << widget->metaObject()->className() << ' ' << widget->objectName().toStdString() << ' ' << g.x()
+            << ',' << g.y() << ' ' << g.width() << 'x' << g.height() << (widget->isHidden() ? " hidden" : "");
         if (const auto* bar = qobject_cast<const VornToolBar*>(widget)) {
             out << " justify " << bar->getJustify() << " items " << bar->getNumAllWidgets() << ':';
             for (int i = 0; i < bar->getNumWidgets(); ++i)
-                out << ' ' << bar->widgetByIndex(i)->objectName().toStdString() << '/' << bar->getJustifyByIndex(i);
+                out << ' ' << bar->widgetByIndex(i)->objectName().toStdString() << '/'
+                    << bar->getJustifyByIndex(i);
         }
         if (const auto* split = qobject_cast<const VornSplitter*>(widget)) {
-            out << " at " << split->Position() << '+' << split->Size() << (split->Vertical() ? " vertical" : "")
-                << " bevel " << split->BevelType() << ':';
+            out << " at " << split->Position() << '+' << split->Size()
+                << (split->Vertical() ? " vertical" : "") << " bevel " << split->BevelType() << ':';
             for (int i = 0; i < split->Count(); ++i)
                 out << ' ' << split->Widget(i)->objectName().toStdString() << '/' << split->WidgetKind(i);
         }
@@ -174,7 +175,7 @@ TEST(ToolForm, PartnersAreSavedAsIdentitiesAndRelinked) {
 
 struct DamageCase {
     const char* name;
-    bool splitter;       ///< the damaged count is the splitter's, else the top toolbar's
+    bool splitter; ///< the damaged count is the splitter's, else the top toolbar's
     std::int32_t count;
 };
 
