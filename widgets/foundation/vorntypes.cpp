@@ -5,7 +5,9 @@
 #include <VornType/vorntypes_control.h>
 #include <VornType/vorntypes_scrollbar.h>
 #include <VornType/vorntypes_shuttle.h>
+#include <VornType/vorntypes_splitter.h>
 #include <VornType/vorntypes_table.h>
+#include <VornType/vorntypes_toolbar.h>
 #include <VornType/vorntypes_treeview.h>
 #include <VornType/vorntypes_vornbar.h>
 
@@ -18,6 +20,8 @@ void VornTypes::i_Initialization() {
     unit.Initialize([] {
         SQTypes::i_Initialization();
         VornTypes_Control::i_Initialization();
+        VornTypes_ToolBar::i_Initialization();
+        VornTypes_Splitter::i_Initialization();
         VornTypes_Shuttle::i_Initialization();
         VornTypes_TreeView::i_Initialization();
         VornTypes_VornBar::i_Initialization();
@@ -33,6 +37,8 @@ void VornTypes::i_Finalization() {
         VornTypes_VornBar::i_Finalization();
         VornTypes_TreeView::i_Finalization();
         VornTypes_Shuttle::i_Finalization();
+        VornTypes_Splitter::i_Finalization();
+        VornTypes_ToolBar::i_Finalization();
         VornTypes_Control::i_Finalization();
         SQTypes::i_Finalization();
     });
