@@ -123,13 +123,13 @@ TEST_F(Buttons, OnlyAnEnabledFlatCheckButtonGoesDown) {
 }
 
 TEST_F(Buttons, GoingDownRaisesTheOthersOfTheSameGroupOnly) {
-    struct t_Spec {
+    struct t_Step {
         int group;
         bool flat;
     };
-    const t_Spec specs[] = {{1, true}, {1, true}, {2, true}, {0, true}, {1, true}};
+    const t_Step steps[] = {{1, true}, {1, true}, {2, true}, {0, true}, {1, true}};
     std::vector<VornButton*> buttons;
-    for (const t_Spec& s : specs) {
+    for (const t_Step& s : steps) {
         VornButton* const b = MakeButton(QRect(10 + 55 * int(buttons.size()), 10, 50, 25));
         b->SetFlat(s.flat);
         b->SetCheckButton(true);

@@ -50,7 +50,7 @@ TEST(XParseColor, FillsTheRecordOfASpecification) {
 
 TEST(XParseColor, HashFormsKeepEveryDigitTheyGive) {
     struct Case {
-        const char* spec;
+        const char* text;
         unsigned long pixel;
         unsigned short r, g, b;
     };
@@ -61,12 +61,12 @@ TEST(XParseColor, HashFormsKeepEveryDigitTheyGive) {
         {"#0ff0ff0ff", 0x0F0F0F, 0x0FF0, 0x0FF0, 0x0FF0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.text);
         XColor color = untouched;
-        EXPECT_EQ(XParseColor(nullptr, nullptr, c.spec, &color), 1);
+        EXPECT_EQ(XParseColor(nullptr, nullptr, c.text, &color), 1);
         ExpectRecord(color, c.pixel, c.r, c.g, c.b);
         XColor exact = untouched, screen = untouched;
-        EXPECT_EQ(XLookupColor(nullptr, nullptr, c.spec, &exact, &screen), 1);
+        EXPECT_EQ(XLookupColor(nullptr, nullptr, c.text, &exact, &screen), 1);
         ExpectRecord(exact, c.pixel, c.r, c.g, c.b);
         ExpectRecord(screen, c.pixel, c.r, c.g, c.b);
     }

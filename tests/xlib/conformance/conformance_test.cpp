@@ -2,8 +2,8 @@
 // scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
 // an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
 // reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
-#include "colour_specs.h"
-#include "font_specs.h"
+#include "colour_strings.h"
+#include "font_names.h"
 #include "scenes.h"
 #include <testing/xvfb_server.h>
 
@@ -216,25 +216,25 @@ TEST_F(XlibConformance, CoreFontsMeasureAsXlibMeasuresThem) {
 }
 
 // The one deliberate difference: gray and grey are silver (192) here; X's database makes them 190.
-bool SilverGray(const std::string& spec) {
-    return spec == "gray" || spec == "grey";
+bool SilverGray(const std::string& text) {
+    return text == "gray" || text == "grey";
 }
 
 TEST_F(XlibConformance, ColourStringsReadAsXlibReadsThem) {
-    const std::vector<std::string> specs = ColourSpecs();
-    ASSERT_EQ(referenceColours.size(), specs.size()) << "no reference colours: is Xvfb installed?";
+    const std::vector<std::string> strings = ColourStrings();
+    ASSERT_EQ(referenceColours.size(), strings.size()) << "no reference colours: is Xvfb installed?";
     const t_SceneEnv env{nullptr, nullptr, nullptr};
     int differing = 0;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const std::string ours = ColourLine(env, specs[i]);
-        if (SilverGray(specs[i])) {
-            EXPECT_NE(ours, referenceColours[i]) << specs[i];
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        const std::string ours = ColourLine(env, strings[i]);
+        if (SilverGray(strings[i])) {
+            EXPECT_NE(ours, referenceColours[i]) << strings[i];
             continue;
         }
         differing += ours != referenceColours[i];
-        EXPECT_EQ(ours, referenceColours[i]) << '"' << specs[i] << '"';
+        EXPECT_EQ(ours, referenceColours[i]) << '"' << strings[i] << '"';
     }
-    std::printf("colour strings: %zu compared, %d differ from Xlib\n", specs.size(), differing);
+    std::printf("colour strings: %zu compared, %d differ from Xlib\n", strings.size(), differing);
 }
 
 TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {

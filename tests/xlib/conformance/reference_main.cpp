@@ -2,8 +2,8 @@
 // standard output: per scene, width x height words 0x00RRGGBB, row by row.
 // With "colours" as argv[2], writes instead one line per colour string: what Xlib reads from it; with
 // "fonts", one line per font name: the font's record and text metrics.
-#include "colour_specs.h"
-#include "font_specs.h"
+#include "colour_strings.h"
+#include "font_names.h"
 #include "scenes.h"
 
 #include <cstdint>
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
     const t_SceneEnv env{display, DefaultVisual(display, screen), RootWindow(display, screen)};
     const std::string mode = argc > 2 ? argv[2] : "";
     if (mode == "colours" || mode == "fonts") {
-        for (const std::string& spec : mode == "colours" ? ColourSpecs() : FontNames())
-            std::printf("%s\n", (mode == "colours" ? ColourLine(env, spec) : FontLine(env, spec)).c_str());
+        for (const std::string& text : mode == "colours" ? ColourStrings() : FontNames())
+            std::printf("%s\n", (mode == "colours" ? ColourLine(env, text) : FontLine(env, text)).c_str());
         XCloseDisplay(display);
         return 0;
     }

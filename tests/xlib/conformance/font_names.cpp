@@ -1,4 +1,4 @@
-#include "font_specs.h"
+#include "font_names.h"
 
 #include <cstring>
 
