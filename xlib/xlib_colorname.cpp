@@ -29,7 +29,7 @@ int WidenedComponent(const char* digits, int width) {
 }
 
 /// The pixel of the digits after "#": the top byte of each component.
-int PixelBySpecification(const char* digits) {
+int PixelByHashDigits(const char* digits) {
     std::array<unsigned short, 3> rgb{};
     if (!xlib_ParseHexColor(digits, rgb)) return xlib_NoColor;
     return xlib_PixelByRGB(rgb[0] >> 8, rgb[1] >> 8, rgb[2] >> 8);
@@ -39,7 +39,7 @@ int PixelBySpecification(const char* digits) {
 
 int xlib_GetColorByName(const char* name) {
     if (!name) return xlib_NoColor;
-    if (name[0] == '#') return PixelBySpecification(name + 1);
+    if (name[0] == '#') return PixelByHashDigits(name + 1);
     const int row = xlib_colorindex::RowByName(name);
     return row < 0 ? xlib_NoColor : xlib_ColorNameTable[row].pixel;
 }

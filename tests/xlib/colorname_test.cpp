@@ -155,7 +155,7 @@ const NameCase specCases[] = {
     {"hex prefix", "#0x1234", xlib_NoColor},
 };
 
-TEST(ColorNameLookup, HashSpecifications) {
+TEST(ColorNameLookup, HashForms) {
     for (const NameCase& c : specCases) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(xlib_GetColorByName(c.name), c.pixel);

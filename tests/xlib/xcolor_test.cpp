@@ -42,7 +42,7 @@ TEST(XParseColor, FillsTheRecordOfAName) {
     ExpectRecord(color, 0x800000, 0, 0, 0x8000);
 }
 
-TEST(XParseColor, FillsTheRecordOfASpecification) {
+TEST(XParseColor, FillsTheRecordOfAColourString) {
     XColor color = untouched;
     EXPECT_EQ(XParseColor(nullptr, nullptr, "#FF8001", &color), 1);
     ExpectRecord(color, 0x0180FF, 0xFF00, 0x8000, 0x0100);
