@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <algorithm>
 #include <string>
 
 long SQ_Record::WriteInt(s_ObjectStream* stream, int value) {
@@ -101,4 +102,10 @@ void SQ_Record::RefuseCount(s_ObjectStream* stream, t_SMetaType* type, void* obj
     // Let pass by an interceptor, the rest of the record still cannot be read: the stream resets the
     // object and goes on after the record.
     throw new e_ObjectStream(stream, Ondrel_seNegativeCount, type, object, nullptr);
+}
+
+QRect SQ_Record::LoadedRect(int x, int y, int width, int height) {
+    const auto position = [](int v) { return std::clamp(v, -qt2MaxSize, qt2MaxSize); };
+    const auto size = [](int v) { return std::clamp(v, 0, qt2MaxSize); };
+    return QRect(position(x), position(y), size(width), size(height));
 }

@@ -5,6 +5,7 @@
 #include <Ondrel/ondrel_forward.h>
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 
@@ -47,5 +48,11 @@ void StoreProperty(QObject* object, const char* name, int value, int fallback = 
 long ReadCount(s_ObjectStream* stream, int& count, long entryBytes, t_SMetaType* type, void* object);
 /// Reports 1296 naming `type` and `object` through the stream's interceptors and abandons the record.
 [[noreturn]] void RefuseCount(s_ObjectStream* stream, t_SMetaType* type, void* object);
+
+/// The largest size a Qt 2 window could have; files keep it as the "no limit" value.
+inline constexpr int qt2MaxSize = 32767;
+/// A rectangle from saved words with its position and size clamped to what a Qt 2 window could hold,
+/// so that a damaged file asks for no absurd window and Qt's edge arithmetic cannot overflow.
+QRect LoadedRect(int x, int y, int width, int height);
 
 } // namespace SQ_Record

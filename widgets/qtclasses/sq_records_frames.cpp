@@ -71,7 +71,7 @@ long LoadFrame(QWidget* widget, s_ObjectStream* stream) {
     SQ_Record::StoreProperty(widget, "sq2_margin", w[6]);
     if (!frame) return bytes;
     // The default rectangle is the whole widget; only another one is set, as Qt turns it into margins.
-    const QRect rect(w[1], w[2], w[3], w[4]);
+    const QRect rect = SQ_Record::LoadedRect(w[1], w[2], w[3], w[4]);
     if (!SQ_IsExactly(widget, SMetaType_QPopupMenu()) && rect != frame->frameRect()) frame->setFrameRect(rect);
     frame->setLineWidth(std::max(w[5], 0));
     frame->setMidLineWidth(std::max(w[7], 0));

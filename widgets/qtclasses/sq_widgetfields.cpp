@@ -12,8 +12,7 @@
 
 namespace {
 
-// Qt 2 knew no size above this; files keep it as the "no limit" value.
-constexpr int qt2MaxSize = 32767;
+using SQ_Record::qt2MaxSize;
 // Qt 2's background mode that paints the palette's Background role; NoBackground is 2.
 constexpr int paletteBackgroundMode = 12;
 constexpr int noBackgroundMode = 2;
@@ -114,8 +113,7 @@ void t_WidgetFields::SetVisible(bool visible) {
 }
 
 QRect t_WidgetFields::RectAt(int index) const {
-    // A damaged file must not ask for a window larger than any Qt 2 window could be.
-    return QRect(words[index], words[index + 1], ClampSize(words[index + 2]), ClampSize(words[index + 3]));
+    return SQ_Record::LoadedRect(words[index], words[index + 1], words[index + 2], words[index + 3]);
 }
 
 // Each size is set only when it changes: most widgets keep Qt's defaults, and every setter costs.
