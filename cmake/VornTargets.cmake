@@ -15,8 +15,7 @@ endfunction()
 # an alias Vorn::<name>, and its install rules. Source folders add their files with target_sources and
 # publish their headers with vorn_public_headers.
 function(vorn_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
-    add_library(${name} SHARED ${ARG_SOURCES})
+    add_library(${name} SHARED)
     add_library(Vorn::${name} ALIAS ${name})
     # Installed libraries find each other beside themselves.
     set_target_properties(${name} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
