@@ -5,6 +5,7 @@
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlin_xlib.h>
 #include <Ravlin/xv_windows.h>
+#include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_paintwindow.h>
 #include <Ravlin/xvo_scrollbar.h>
 #include <VornType/scrollbar.h>
@@ -46,6 +47,11 @@ void xvo_Canvas::DestroyWidget() {
     xvo_Visual::DestroyWidget();
     AttachWidget(nullptr, nullptr, 0);
     RavlinFreeWindowLater(i_window);
+}
+
+void xvo_Canvas::CreateDone() {
+    xvo_Visual::CreateDone();
+    xvo_Frame::SubwindowChanged(Owner());
 }
 
 bool xvo_Canvas::CanAdopt(RavlinObject* child) {
@@ -133,6 +139,7 @@ void xvo_Canvas::Changed(int code) {
     xvo_Visual::Changed(code);
     if (code != XVC_Rect || Destroying())
         return;
+    xvo_Frame::SubwindowChanged(Owner());
     FitPaintToCanvas(i_autoExpand, false);
     FitPaintToCanvas(false, i_autoShrink);
     PlaceScrollbars();

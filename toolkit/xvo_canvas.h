@@ -22,6 +22,7 @@ public:
 
     void CreateWidget(RavlinObject* owner) override;
     void DestroyWidget() override;
+    void CreateDone() override;
     void Changed(int code) override;
     void ChildAdded(RavlinObject* child) override;
     void ChildRemoved(RavlinObject* child) override;
