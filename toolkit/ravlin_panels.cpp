@@ -70,6 +70,7 @@ void RavlinPanels::i_Finalization() {
     unit.Finalize([] {
         for (const t_Class& entry : classes)
             UnRegisterXvType(entry.metaType());
+        xvo_Text::ForgetMeasures();
         RavlinVisual::i_Finalization();
     });
 }
