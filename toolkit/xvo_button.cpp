@@ -95,13 +95,15 @@ void xvo_Button::MenuStarts() {
         i_choosing = QObject::connect(popup, &QMenu::triggered, popup, [this](QAction* entry) { i_chosen = entry; });
 }
 
+// The menu's procedures run last: they may free the menu, this item or its whole frame.
 void xvo_Button::MenuEnded() {
     QObject::disconnect(i_choosing);
     if (auto* drop = qobject_cast<DropButton*>(i_button.data()))
         drop->SetDropMenu(nullptr);
-    if (i_menu)
-        i_menu->Finish(i_chosen.data());
+    QAction* chosen = i_chosen.data();
     i_chosen = nullptr;
+    if (xvo_Menu* menu = i_menu)
+        menu->Finish(chosen);
 }
 
 bool xvo_Button::WindowMessage(VornWindow* window, int code, void* data) {

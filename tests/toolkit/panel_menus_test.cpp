@@ -116,6 +116,27 @@ TEST_F(PanelMenus, DestroyingTheMenuTurnsTheButtonBackIntoAPlainOne) {
     EXPECT_NE(qobject_cast<VornButton*>(WidgetOf(button)), nullptr);
 }
 
+void* frameToDestroy = nullptr;
+void* DestroyingNotify(void*, void*) {
+    xv_destroy(frameToDestroy);
+    calls.emplace_back("destroyed");
+    return nullptr;
+}
+
+TEST_F(PanelMenus, AMenuProcedureMayDestroyTheFrameOfTheButton) {
+    frameToDestroy = xv_create(nullptr, FRAME, XV_WIDTH, 200, XV_HEIGHT, 100, 0);
+    void* other = xv_create(frameToDestroy, PANEL, XV_WIDTH, 200, XV_HEIGHT, 100, 0);
+    void* closing = xv_create(nullptr, MENU, MENU_STRINGS, "Close", nullptr, MENU_NOTIFY_PROC, &DestroyingNotify, 0);
+    void* button = xv_create(other, PANEL_BUTTON, XV_LABEL, "Window", PANEL_ITEM_MENU, closing, 0);
+    xv_set(frameToDestroy, XV_SHOW, 1, 0);
+    AnswerPopups({ClickEntry("Close")});
+    Click(WidgetOf(button));
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroyed"}));
+    EXPECT_EQ(RavlinObject::FromHandle(button), nullptr);
+    WaitUntil([] { return false; }, 50); // the windows freed later go without touching the item
+    xv_destroy(closing);
+}
+
 struct t_ChoiceCase {
     const char* name;
     int exclusive;
