@@ -161,6 +161,31 @@ TEST_F(CanvasViews, AShortDragOrOneToTheFarEndSplitsNothing) {
     EXPECT_EQ(RectOf(xv_get(canvas, OPENWIN_FIRST_VIEW)).r_height, 100);
 }
 
+TEST_F(CanvasViews, AHorizontalBarSplitsTheViewSideBySide) {
+    void* horizontal = xv_create(canvas, SCROLLBAR, SCROLLBAR_DIRECTION, 1, SCROLLBAR_SPLITTABLE, 1, 0);
+    ScrollBar* bar = BarOf(horizontal);
+    ASSERT_EQ(bar->width(), 184) << "beside the vertical bar";
+    const QPoint box(3, bar->height() / 2);
+    MoveTo(bar, box);
+    PressAt(bar, box);
+    MoveTo(bar, QPoint(70, box.y()), Qt::LeftButton);
+    ReleaseAt(bar, QPoint(70, box.y()));
+    ASSERT_EQ(Get(canvas, OPENWIN_NVIEWS), 2);
+    const Rect left = RectOf(xv_get(canvas, OPENWIN_NTH_VIEW, 1));
+    const Rect right = RectOf(xv_get(canvas, OPENWIN_FIRST_VIEW));
+    EXPECT_EQ(std::vector<int>({left.r_left, left.r_width, right.r_left, right.r_width}),
+              std::vector<int>({0, 70, 72, 128}));
+    EXPECT_EQ(left.r_height, 160);
+    // The new view has both bars of its own.
+    auto* window = static_cast<xvo_CanvasView*>(xv_get(canvas, OPENWIN_NTH_VIEW, 1))->ViewWindow();
+    ASSERT_NE(window->Bar(true), nullptr);
+    ASSERT_NE(window->Bar(false), nullptr);
+    EXPECT_EQ(window->Bar(true)->geometry(), QRect(0, 144, 54, 16));
+    const QImage picture = Grab("canvas_side_by_side.png");
+    EXPECT_EQ(picture.pixelColor(70, 20), VornTypes_GetSysColor(20));
+    EXPECT_EQ(picture.pixelColor(71, 20), VornTypes_GetSysColor(16));
+}
+
 TEST_F(CanvasViews, ADestroyedViewLeavesItsPartToTheOtherAndResizingReLaysTheViews) {
     void* first = xv_get(canvas, OPENWIN_FIRST_VIEW);
     DragSplitBox(BarOf(vertical), true, 79);

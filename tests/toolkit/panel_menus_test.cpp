@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,10 @@ struct t_ChoiceCase {
     int chosen;
     const char* captionAfter;
 };
+
+void PrintTo(const t_ChoiceCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ChoiceMenus : public PanelMenus, public testing::WithParamInterface<t_ChoiceCase> {};
 
