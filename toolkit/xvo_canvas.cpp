@@ -68,14 +68,14 @@ bool xvo_Canvas::CanAdopt(RavlinObject* child) {
 
 void xvo_Canvas::ChildAdded(RavlinObject* child) {
     xvo_Visual::ChildAdded(child);
-    PlaceScrollbars();
+    LayoutViews();
 }
 
 void xvo_Canvas::ChildRemoved(RavlinObject* child) {
     xvo_Visual::ChildRemoved(child);
     if (auto* view = dynamic_cast<xvo_CanvasView*>(child))
         ForgetView(view);
-    PlaceScrollbars();
+    LayoutViews();
 }
 
 xvo_Scrollbar* xvo_Canvas::Scrollbar(bool horizontal) const {
@@ -94,7 +94,7 @@ xvo_PaintWindow* xvo_Canvas::PaintWindow() const {
 void xvo_Canvas::SetPaintSize(int width, int height) {
     i_paintWidth = std::max(width, 0);
     i_paintHeight = std::max(height, 0);
-    PlaceScrollbars();
+    LayoutViews();
 }
 
 // Grows the paint size to the canvas where it is smaller, or shrinks it where it is larger.
@@ -113,7 +113,7 @@ void xvo_Canvas::Changed(int code) {
     xvo_Frame::SubwindowChanged(Owner());
     FitPaintToCanvas(i_autoExpand, false);
     FitPaintToCanvas(false, i_autoShrink);
-    PlaceScrollbars();
+    LayoutViews();
     if (i_resize && Alive())
         i_resize(this, GetRect().r_width, GetRect().r_height);
 }

@@ -55,15 +55,13 @@ public:
     void BarEvent(ScrollBar* bar, int event, int splitCode);
     int PaintWidth() const { return i_paintWidth; }
     int PaintHeight() const { return i_paintHeight; }
-    /// Negative sizes become 0; the paint window follows.
+    /// Negative sizes become 0; every view's paint window follows.
     void SetPaintSize(int width, int height);
     /// The attached scroll bar of that direction, or null.
     xvo_Scrollbar* Scrollbar(bool horizontal) const;
     /// Lays the views out over the canvas; each puts its scroll bars along its edges and fits their
     /// ranges to the paint size.
-    void PlaceScrollbars();
-    /// Moves every view's paint window to its scroll positions.
-    void Scrolled();
+    void LayoutViews();
 
 private:
     /// The tree of split views: a leaf holds a view; a split holds two parts side by side (or one above

@@ -36,7 +36,7 @@ int xvo_Canvas::ViewCount() const {
     return count;
 }
 
-void xvo_Canvas::PlaceScrollbars() {
+void xvo_Canvas::LayoutViews() {
     if (!Alive() || !i_window)
         return;
     std::vector<QRect> lines;
@@ -124,7 +124,7 @@ xvo_CanvasView* xvo_Canvas::SplitView(xvo_CanvasView* view, bool across, int at,
     leaf->share = double(at) / double(extent - SplitLine);
     leaf->first = std::move(newFirst ? added : old);
     leaf->second = std::move(newFirst ? old : added);
-    PlaceScrollbars();
+    LayoutViews();
     fresh->SetPositions(view->Position(true), view->Position(false));
     return fresh;
 }
@@ -180,9 +180,4 @@ void xvo_Canvas::EndSplitDrag(ScrollBar* bar, int splitCode) {
         return;
     // A vertical bar splits the view into an upper and a lower view; a horizontal one side by side.
     SplitView(view, !horizontal, at, before);
-}
-
-void xvo_Canvas::Scrolled() {
-    for (int index = 0; xvo_CanvasView* view = View(index); ++index)
-        view->Scrolled();
 }

@@ -44,7 +44,7 @@ bool xvo_Scrollbar::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     if (!SetBarAttr(attribute, cursor))
         return false;
     if (auto* canvas = dynamic_cast<xvo_Canvas*>(Owner()))
-        canvas->PlaceScrollbars();
+        canvas->LayoutViews();
     return true;
 }
 
