@@ -28,9 +28,11 @@ public:
     explicit t_RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : i_pairs(std::move(pairs)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
+        // Keyed by the run's own name: an aggregate's full name carries its suffix ("BM_X_median"), and
+        // with repetitions the median must replace the last repetition's figure.
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                i_times[run.benchmark_name()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
+                i_times[run.run_name.str()] = run.GetAdjustedRealTime() * Scale(run.time_unit);
         ConsoleReporter::ReportRuns(runs);
     }
 

@@ -7,6 +7,7 @@
 #include <Ravlin/xv_windows.h>
 #include <Ravlin/xvo_button.h>
 #include <Ravlin/xvo_canvas.h>
+#include <Ravlin/xvo_canvasview.h>
 #include <Ravlin/xvo_choice.h>
 #include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_gauge.h>
@@ -36,6 +37,7 @@ const t_Class classes[] = {
     {&xvo_Frame::SMetaType_xvo_Frame, FRAME},
     {&xvo_Panel::SMetaType_xvo_Panel, PANEL},
     {&xvo_Canvas::SMetaType_xvo_Canvas, CANVAS},
+    {&xvo_CanvasView::SMetaType_xvo_CanvasView, 0},
     {&xvo_PaintWindow::SMetaType_xvo_PaintWindow, 0},
     {&xvo_Scrollbar::SMetaType_xvo_Scrollbar, SCROLLBAR},
     {&xvo_Button::SMetaType_xvo_Button, PANEL_BUTTON},
@@ -68,6 +70,7 @@ void RavlinPanels::i_Finalization() {
     unit.Finalize([] {
         for (const t_Class& entry : classes)
             UnRegisterXvType(entry.metaType());
+        xvo_Text::ForgetMeasures();
         RavlinVisual::i_Finalization();
     });
 }

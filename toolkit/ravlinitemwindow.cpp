@@ -54,8 +54,13 @@ QSize RavlinItemWindow::LabelSize() const {
         return i_label->pixmap().size();
     if (i_label->text().isEmpty())
         return QSize(0, 0);
-    const QRect bound = QFontMetrics(i_label->font()).boundingRect(i_label->text());
-    return QSize(bound.width(), bound.height());
+    const QString text = i_label->text();
+    const QFont font = i_label->font();
+    if (i_measure.size.isValid() && text == i_measure.text && font == i_measure.font)
+        return i_measure.size;
+    const QRect bound = QFontMetrics(font).boundingRect(text);
+    i_measure = t_LabelMeasure{text, font, QSize(bound.width(), bound.height())};
+    return i_measure.size;
 }
 
 QSize RavlinItemWindow::ValueSize() const {

@@ -5,7 +5,10 @@
 #include <Ravlin/ravlin_export.h>
 #include <VornType/vornwindow.h>
 
+#include <QFont>
 #include <QPointer>
+#include <QSize>
+#include <QString>
 
 class QLabel;
 
@@ -40,10 +43,19 @@ private:
     QSize LabelSize() const;
     QSize ValueSize() const;
 
+    // The label's last measure: shaping its text is the dearest part of placing an item, and the
+    // children are placed many times while an item is made.
+    struct t_LabelMeasure {
+        QString text;
+        QFont font;
+        QSize size;
+    };
+
     QLabel* i_label = nullptr;       // child widget, deleted with the window
     QPointer<QWidget> i_value;       // child widget, deleted with the window
     bool i_labelAbove = false;
     bool i_valueRight = false;
     int i_valueWidth = 0;
     QSize i_valueHint;
+    mutable t_LabelMeasure i_measure;
 };

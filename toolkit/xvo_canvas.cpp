@@ -5,6 +5,9 @@
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlin_xlib.h>
 #include <Ravlin/xv_windows.h>
+#include <Ravlin/ravlincanvas.h>
+#include <Ravlin/xvo_canvasview.h>
+#include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_paintwindow.h>
 #include <Ravlin/xvo_scrollbar.h>
 #include <VornType/scrollbar.h>
@@ -32,34 +35,47 @@ xvo_Canvas::xvo_Canvas() = default;
 xvo_Canvas::~xvo_Canvas() = default;
 
 void xvo_Canvas::CreateWidget(RavlinObject* owner) {
-    auto* window = new VornWindow;
+    auto* window = new RavlinCanvas;
     window->Create(owner ? owner->Window() : nullptr);
     i_window = window;
     AttachWidget(window, VornWindow::SMetaType_VornWindow(), CANVAS);
     xvo_Visual::CreateWidget(owner);
-    // The paint window is a child object: it goes with the canvas.
-    if (RavlinObject* paint = RavlinObject::FromHandle(xvo_PaintWindow::SMetaType_xvo_PaintWindow()->New(this)))
-        paint->CreateDone();
+    // The first view covers the canvas; it is a child object, so it goes with the canvas.
+    auto* view = dynamic_cast<xvo_CanvasView*>(
+        RavlinObject::FromHandle(xvo_CanvasView::SMetaType_xvo_CanvasView()->New(this)));
+    if (!view)
+        return;
+    i_views = std::make_unique<t_ViewNode>();
+    i_views->view = view;
+    view->CreateDone();
 }
 
 void xvo_Canvas::DestroyWidget() {
+    i_views.reset();
     xvo_Visual::DestroyWidget();
     AttachWidget(nullptr, nullptr, 0);
     RavlinFreeWindowLater(i_window);
 }
 
+void xvo_Canvas::CreateDone() {
+    xvo_Visual::CreateDone();
+    xvo_Frame::SubwindowChanged(Owner());
+}
+
 bool xvo_Canvas::CanAdopt(RavlinObject* child) {
-    return dynamic_cast<xvo_PaintWindow*>(child) != nullptr || dynamic_cast<xvo_Scrollbar*>(child) != nullptr;
+    return dynamic_cast<xvo_CanvasView*>(child) != nullptr || dynamic_cast<xvo_Scrollbar*>(child) != nullptr;
 }
 
 void xvo_Canvas::ChildAdded(RavlinObject* child) {
     xvo_Visual::ChildAdded(child);
-    PlaceScrollbars();
+    LayoutViews();
 }
 
 void xvo_Canvas::ChildRemoved(RavlinObject* child) {
     xvo_Visual::ChildRemoved(child);
-    PlaceScrollbars();
+    if (auto* view = dynamic_cast<xvo_CanvasView*>(child))
+        ForgetView(view);
+    LayoutViews();
 }
 
 xvo_Scrollbar* xvo_Canvas::Scrollbar(bool horizontal) const {
@@ -69,55 +85,16 @@ xvo_Scrollbar* xvo_Canvas::Scrollbar(bool horizontal) const {
     return nullptr;
 }
 
-void xvo_Canvas::PlaceScrollbars() {
-    if (!Alive())
-        return;
-    constexpr int thickness = 16;
-    xvo_Scrollbar* vertical = Scrollbar(false);
-    xvo_Scrollbar* horizontal = Scrollbar(true);
-    const Rect& r = GetRect();
-    const int shownWidth = std::max(0, r.r_width - (vertical ? thickness : 0));
-    const int shownHeight = std::max(0, r.r_height - (horizontal ? thickness : 0));
-    if (vertical && vertical->Bar()) {
-        vertical->Bar()->SetRect(QRect(shownWidth, 0, thickness, shownHeight));
-        vertical->Bar()->SetPageSize(shownHeight);
-        vertical->Bar()->SetMaxValue(std::max(0, i_paintHeight - shownHeight));
-    }
-    if (horizontal && horizontal->Bar()) {
-        horizontal->Bar()->SetRect(QRect(0, shownHeight, shownWidth, thickness));
-        horizontal->Bar()->SetPageSize(shownWidth);
-        horizontal->Bar()->SetMaxValue(std::max(0, i_paintWidth - shownWidth));
-    }
-    Scrolled();
-}
-
-// The scroll positions become the visible rectangle's origin.
-void xvo_Canvas::Scrolled() {
-    xvo_PaintWindow* paint = PaintWindow();
-    if (!paint || !Alive())
-        return;
-    const xvo_Scrollbar* vertical = Scrollbar(false);
-    const xvo_Scrollbar* horizontal = Scrollbar(true);
-    const int x = horizontal && horizontal->Bar() ? horizontal->Bar()->Position() : 0;
-    const int y = vertical && vertical->Bar() ? vertical->Bar()->Position() : 0;
-    paint->SetRect(-x, -y, i_paintWidth, i_paintHeight);
-}
-
 xvo_PaintWindow* xvo_Canvas::PaintWindow() const {
-    for (RavlinObject* child = FirstChild(); child; child = child->NextSibling())
-        if (auto* paint = dynamic_cast<xvo_PaintWindow*>(child))
-            return paint;
-    return nullptr;
+    const xvo_CanvasView* view = View(0);
+    return view ? view->PaintWindow() : nullptr;
 }
 
+// Every view's paint window takes the new size.
 void xvo_Canvas::SetPaintSize(int width, int height) {
     i_paintWidth = std::max(width, 0);
     i_paintHeight = std::max(height, 0);
-    if (xvo_PaintWindow* paint = PaintWindow()) {
-        const Rect& r = paint->GetRect();
-        paint->SetRect(r.r_left, r.r_top, i_paintWidth, i_paintHeight);
-    }
-    PlaceScrollbars();
+    LayoutViews();
 }
 
 // Grows the paint size to the canvas where it is smaller, or shrinks it where it is larger.
@@ -133,9 +110,10 @@ void xvo_Canvas::Changed(int code) {
     xvo_Visual::Changed(code);
     if (code != XVC_Rect || Destroying())
         return;
+    xvo_Frame::SubwindowChanged(Owner());
     FitPaintToCanvas(i_autoExpand, false);
     FitPaintToCanvas(false, i_autoShrink);
-    PlaceScrollbars();
+    LayoutViews();
     if (i_resize && Alive())
         i_resize(this, GetRect().r_width, GetRect().r_height);
 }
@@ -196,15 +174,21 @@ bool xvo_Canvas::GetAttr(std::intptr_t& value, std::uint32_t attribute, t_AttrCu
     case CANVAS_REPAINT_PROC: value = Word(i_repaint); return true;
     case CANVAS_RESIZE_PROC: value = Word(reinterpret_cast<void*>(i_resize)); return true;
     case CANVAS_RETAINED: value = 0; return true;
-    case CANVAS_NTH_PAINT_WINDOW: value = cursor.NextInt() == 0 ? Word(PaintWindow()) : 0; return true;
+    case CANVAS_NTH_PAINT_WINDOW: {
+        const xvo_CanvasView* view = View(cursor.NextInt());
+        value = Word(view ? view->PaintWindow() : nullptr);
+        return true;
+    }
     case CANVAS_PAINT_WINDOW: value = Word(PaintWindow()); return true;
     case CANVAS_VIEWABLE_RECT: {
         auto* paint = dynamic_cast<xvo_PaintWindow*>(RavlinObject::FromHandle(cursor.NextHandle()));
-        value = paint && paint->Owner() == this ? Word(&paint->VisibleRect()) : 0;
+        value = paint && paint->Canvas() == this ? Word(&paint->VisibleRect()) : 0;
         return true;
     }
     case OPENWIN_ATTR_830B0001: value = 1; return true;
-    case OPENWIN_NVIEWS: value = 1; return true;
+    case OPENWIN_NTH_VIEW: value = Word(View(cursor.NextInt())); return true;
+    case OPENWIN_NVIEWS: value = ViewCount(); return true;
+    case OPENWIN_FIRST_VIEW: value = Word(View(0)); return true;
     case WIN_VERTICAL_SCROLLBAR: value = Word(Scrollbar(false)); return true;
     case WIN_HORIZONTAL_SCROLLBAR: value = Word(Scrollbar(true)); return true;
     default: return false;

@@ -4,6 +4,7 @@
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinitemwindow.h>
 #include <Ravlin/xvo_image.h>
+#include <VornType/dropbutton.h>
 #include <VornType/vornbutton.h>
 #include <VornType/vorntypes_string.h>
 
@@ -51,6 +52,7 @@ void xvo_Choice::CreateWidget(RavlinObject* owner) {
 }
 
 void xvo_Choice::DestroyWidget() {
+    ForgetMenuButton();
     for (t_Choice& choice : i_choices) {
         if (auto* button = static_cast<t_ChoiceButton*>(choice.button.data()))
             button->onDown = nullptr;
@@ -142,14 +144,20 @@ void xvo_Choice::OnDownChanged(int index) {
         proc(this, i_value, nullptr);
 }
 
+bool xvo_Choice::Chosen(int index) const {
+    return i_exclusive ? index == i_value : ((i_value >> index) & 1) != 0;
+}
+
 void xvo_Choice::PushValue() {
+    if (i_menuButton)
+        i_menuButton->SetCaption(MenuCaption());
     i_updating = true;
     for (int i = 0; i < Count(); ++i) {
         VornButton* button = i_choices[i].button;
         if (!button)
             continue;
         button->SetGroupIndex(i_exclusive ? 1 : 0);
-        button->SetDown(i_exclusive ? i == i_value : ((i_value >> i) & 1) != 0);
+        button->SetDown(Chosen(i));
     }
     i_updating = false;
 }
@@ -157,6 +165,12 @@ void xvo_Choice::PushValue() {
 void xvo_Choice::Rebuild() {
     if (!i_box || !i_window)
         return;
+    if (i_asMenu) {
+        RebuildAsMenu();
+        PushValue();
+        ResizeToOptimal();
+        return;
+    }
     const QFontMetrics metrics(i_window->font());
     QSize cell(0, 0);
     for (int i = 0; i < Count(); ++i) {

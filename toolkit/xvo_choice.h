@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+class DropButton;
 class RavlinItemWindow;
+class SQ_PopupMenu;
 class VornButton;
 class VornWindow;
 
@@ -37,6 +39,8 @@ public:
     bool Exclusive() const { return i_exclusive; }
     /// The button of choice `index`, or null.
     VornButton* Button(int index) const;
+    /// Shown as a menu (display level 6): the button that drops the choices down; null otherwise.
+    DropButton* MenuButton() const;
 
 private:
     struct t_Choice {
@@ -53,11 +57,20 @@ private:
     /// Makes missing buttons, sizes and places them, and shows the value on them.
     void Rebuild();
     void PushValue();
+    bool Chosen(int index) const;
+    // Shown as a menu: one button captioned with the choice made, dropping down a menu of the choices.
+    void RebuildAsMenu();
+    void FillMenu();
+    void MenuChosen(int index);
+    std::string MenuCaption() const;
+    void ForgetMenuButton();
     bool SetChoiceAttr(std::uint32_t attribute, t_AttrCursor& cursor);
     bool SetFlagAttr(std::uint32_t attribute, t_AttrCursor& cursor);
 
     QPointer<RavlinItemWindow> i_window;
     QPointer<VornWindow> i_box; // holds the buttons; a child of the item window
+    QPointer<DropButton> i_menuButton;   // a child of the box, made when shown as a menu
+    QPointer<SQ_PopupMenu> i_menuPopup; // a child of the menu button
     std::vector<t_Choice> i_choices;
     int i_value = 0;
     int i_columns = 0;

@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 ONDREL_DEFINE_METATYPE(Ravlin, xvo_Frame, xvo_Visual)
 
 namespace {
@@ -99,6 +101,66 @@ void xvo_Frame::Changed(int code) {
         return;
     }
     xvo_Visual::Changed(code);
+}
+
+bool xvo_Frame::IsSubwindow(const xvo_Visual* child) const {
+    const QWidget* widget = child ? child->QtWidget() : nullptr;
+    return widget && widget->parentWidget() && widget->parentWidget() == QtWidget();
+}
+
+void xvo_Frame::LayoutItems() {
+    if (i_layingOut || !Alive())
+        return;
+    i_layingOut = true;
+    const Rect inner = InnerRect();
+    const xvo_Visual* previous = nullptr;
+    for (RavlinObject* child = FirstChild(); child; child = child->NextSibling()) {
+        auto* sub = dynamic_cast<xvo_Visual*>(child);
+        if (!IsSubwindow(sub) || !sub->Alive())
+            continue;
+        const std::uint32_t flags = sub->GeometryFlags();
+        if (flags & (XVG_XAuto | XVG_YAuto)) {
+            const Rect& r = sub->GetRect();
+            const Rect* before = previous ? &previous->GetRect() : nullptr;
+            const int y = !(flags & XVG_YAuto) ? r.r_top : before ? before->r_top + before->r_height : inner.r_top;
+            const int x = !(flags & XVG_XAuto)                ? r.r_left
+                          : before && !(flags & XVG_YAuto) ? before->r_left + before->r_width
+                                                           : inner.r_left;
+            sub->SetRect(x, y, r.r_width, r.r_height);
+            // A size extended to the edge depends on where the subwindow now starts.
+            if (sub->WidthMode() == 2 || sub->HeightMode() == 2)
+                sub->ApplyGeometry();
+        }
+        previous = sub;
+    }
+    i_layingOut = false;
+}
+
+void xvo_Frame::SubwindowChanged(RavlinObject* owner) {
+    if (auto* frame = dynamic_cast<xvo_Frame*>(owner))
+        frame->LayoutItems();
+}
+
+// Only subwindows count: menus and other top-level windows owned by the frame lie elsewhere.
+void xvo_Frame::Fit(int flags) {
+    int right = 0;
+    int bottom = 0;
+    for (RavlinObject* child = FirstChild(); child; child = child->NextSibling()) {
+        if (flags & 4)
+            child->Fit(flags);
+        auto* sub = dynamic_cast<xvo_Visual*>(child);
+        if (!IsSubwindow(sub))
+            continue;
+        sub->SyncGeometry();
+        const Rect& r = sub->GetRect();
+        right = std::max(right, r.r_left + r.r_width);
+        bottom = std::max(bottom, r.r_top + r.r_height);
+    }
+    const int footer = i_window ? i_window->FooterHeight() : 0;
+    if ((flags & 1) && right >= 1)
+        SetOneAttr(this, XV_WIDTH, right + RightMargin());
+    if ((flags & 2) && bottom >= 1)
+        SetOneAttr(this, XV_HEIGHT, bottom + BottomMargin() + footer);
 }
 
 bool xvo_Frame::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {

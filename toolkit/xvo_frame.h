@@ -22,6 +22,15 @@ public:
     void CreateWidget(RavlinObject* owner) override;
     void DestroyWidget() override;
     void Changed(int code) override;
+    /// Places the subwindows without a position: each goes below the one before it at the left edge of
+    /// the inner area (the first at its top), or to the right of the one before it when only its y was
+    /// given.
+    void LayoutItems() override;
+    /// A subwindow of `owner` was made or changed its rectangle: when `owner` is a frame, the subwindows
+    /// after it follow.
+    static void SubwindowChanged(RavlinObject* owner);
+    /// Fits to the children like every window, plus the footer strip below them.
+    void Fit(int flags) override;
     bool GetAttr(std::intptr_t& value, std::uint32_t attribute, t_AttrCursor& cursor) override;
     bool SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) override;
     t_SMetaType* SMetaType() override;
@@ -37,6 +46,8 @@ private:
     void OnClose(int& action);
     void ShowTitle();
     void ShowFooter();
+    /// The child's window is a subwindow of this frame (not a top-level window of its own).
+    bool IsSubwindow(const xvo_Visual* child) const;
     bool SetFrameAttr(std::uint32_t attribute, t_AttrCursor& cursor);
     bool SetStringsAttr(std::uint32_t attribute, t_AttrCursor& cursor);
     bool GetFrameAttr(std::intptr_t& value, std::uint32_t attribute, t_AttrCursor& cursor);
@@ -51,5 +62,6 @@ private:
     bool i_titleShown = true;
     bool i_resizeCorner = true;
     bool i_flag16 = false;
+    bool i_layingOut = false;
     RavlinObject* i_topObject = nullptr; // a child of the frame, so owned through the tree
 };

@@ -1,5 +1,6 @@
 // The paint window of a canvas: the child window the application draws on through its Xlib drawable.
-// Its rectangle is the paint size, moved by the scroll position; the canvas repaints it.
+// It belongs to a view of the canvas; its rectangle is the paint size, moved by the view's scroll
+// position; the canvas repaints it.
 #pragma once
 
 #include <Ravlin/xvo_visual.h>
@@ -7,6 +8,7 @@
 #include <QPointer>
 
 class xvo_Canvas;
+class xvo_CanvasView;
 
 class RAVLIN_EXPORT xvo_PaintWindow : public xvo_Visual {
 public:
@@ -21,7 +23,10 @@ public:
     t_SMetaType* SMetaType() override;
     static t_SMetaType* SMetaType_xvo_PaintWindow();
 
+    xvo_CanvasView* View() const;
     xvo_Canvas* Canvas() const;
+    /// The paint window of the view after this one's, or null.
+    xvo_PaintWindow* NextPaintWindow() const;
     /// The part of the paint area that shows, in paint coordinates.
     const Rect& VisibleRect();
 

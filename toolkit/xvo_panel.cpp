@@ -3,6 +3,7 @@
 #include "ravlin_freewindow_p.h"
 #include <Ondrel/metatype_macros.h>
 #include <Ravlin/ravlinpanel.h>
+#include <Ravlin/xvo_frame.h>
 
 #include <algorithm>
 #include <vector>
@@ -24,6 +25,11 @@ void xvo_Panel::DestroyWidget() {
     xvo_Visual::DestroyWidget();
     AttachWidget(nullptr, nullptr, 0);
     RavlinFreeWindowLater(i_window);
+}
+
+void xvo_Panel::CreateDone() {
+    xvo_Visual::CreateDone();
+    xvo_Frame::SubwindowChanged(Owner());
 }
 
 bool xvo_Panel::WindowMessage(VornWindow* window, int code, void* data) {
@@ -49,6 +55,8 @@ void xvo_Panel::OptimalSize(int& width, int& height) {
 // A panel with an edge re-flows its items when the edge moves.
 void xvo_Panel::Changed(int code) {
     xvo_Visual::Changed(code);
+    if (code == XVC_Rect && !Destroying())
+        xvo_Frame::SubwindowChanged(Owner());
     const bool fits = i_vertical ? HeightMode() == 1 : WidthMode() == 1;
     if (code == XVC_Rect && !fits && !i_layingOut) {
         i_flow.valid = false;

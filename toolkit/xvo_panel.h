@@ -15,6 +15,7 @@ public:
 
     void CreateWidget(RavlinObject* owner) override;
     void DestroyWidget() override;
+    void CreateDone() override;
     bool WindowMessage(VornWindow* window, int code, void* data) override;
     void ChildRemoved(RavlinObject* child) override;
     void Changed(int code) override;

@@ -29,12 +29,12 @@ bool xvo_Scrollbar::Horizontal() const {
     return i_bar && i_bar->Horizontal();
 }
 
-// A moved scroll bar scrolls the canvas it belongs to.
+// A moved scroll bar scrolls the view of the canvas it shows in; dragging its split box splits the view.
 bool xvo_Scrollbar::WindowMessage(VornWindow* window, int code, void* data) {
     const bool handled = RavlinObject::WindowMessage(window, code, data);
-    if (code == SBE_PositionChanged && Alive())
+    if ((code == SBE_PositionChanged || code == SBE_Split) && Alive())
         if (auto* canvas = dynamic_cast<xvo_Canvas*>(Owner()))
-            canvas->Scrolled();
+            canvas->BarEvent(i_bar, code, int(reinterpret_cast<std::intptr_t>(data)));
     return handled;
 }
 
@@ -44,7 +44,7 @@ bool xvo_Scrollbar::SetAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     if (!SetBarAttr(attribute, cursor))
         return false;
     if (auto* canvas = dynamic_cast<xvo_Canvas*>(Owner()))
-        canvas->PlaceScrollbars();
+        canvas->LayoutViews();
     return true;
 }
 

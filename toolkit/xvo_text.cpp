@@ -8,14 +8,44 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
+#include <map>
+
 ONDREL_DEFINE_METATYPE(Ravlin, xvo_Text, xvo_PanelItem)
+
+namespace {
+
+// The widths of runs of letters "w" in the application font, measured once per font and length: every
+// text field asks when it is made, and shaping the run costs more than making the field.
+struct t_RunWidths {
+    QFont font;
+    std::map<int, int> widths; // letters -> pixels
+};
+constinit t_RunWidths* runWidths = nullptr; // made on first use, freed with the unit
+
+int RunWidth(int count) {
+    const QFont font;
+    if (!runWidths || runWidths->font != font) {
+        delete runWidths;
+        runWidths = new t_RunWidths{font, {}};
+    }
+    const auto [entry, added] = runWidths->widths.try_emplace(count, 0);
+    if (added)
+        entry->second = QFontMetrics(font).boundingRect(QString(count, QLatin1Char('w'))).width();
+    return entry->second;
+}
+
+} // namespace
 
 xvo_Text::xvo_Text() = default;
 xvo_Text::~xvo_Text() = default;
 
 int xvo_Text::MeasuredWidth(int count, int characters) {
-    const QRect bound = QFontMetrics(QFont()).boundingRect(QString(count, QLatin1Char('w')));
-    return int(double(bound.width()) * characters * (1.0 / 80.0));
+    return int(double(RunWidth(count)) * characters * (1.0 / 80.0));
+}
+
+void xvo_Text::ForgetMeasures() {
+    delete runWidths;
+    runWidths = nullptr;
 }
 
 void xvo_Text::CreateWidget(RavlinObject* owner) {

@@ -30,6 +30,8 @@ public:
     QLineEdit* Edit() const { return i_edit; }
     /// The width of `count` letters "w" in the application's default font, scaled by `characters` / 80.
     static int MeasuredWidth(int count, int characters);
+    /// Frees the remembered measures (when the unit ends).
+    static void ForgetMeasures();
 
 private:
     void OnTextChanged();

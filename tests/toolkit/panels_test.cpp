@@ -5,6 +5,7 @@
 #include "toolkit_support.h"
 
 #include <Ravlin/ravlin_xlib.h>
+#include <Ravlin/ravlinframe.h>
 #include <Ravlin/xvo_choice.h>
 #include <Ravlin/xvo_frame.h>
 #include <Ravlin/xvo_text.h>
@@ -315,6 +316,69 @@ TEST_F(Panels, AnIconKeepsTheRectanglesItIsGiven) {
     t_DebugCapture debug;
     xv_set(icon, ICON_MASK_IMAGE, 0, 0);
     EXPECT_EQ(debug.Count("Info: Icon property : 'ICON_MASK_IMAGE' ignored.\n"), 1);
+}
+
+} // namespace
+
+namespace {
+
+bool SameRect(const Rect& r, int x, int y, int width, int height) {
+    return r.r_left == x && r.r_top == y && r.r_width == width && r.r_height == height;
+}
+
+// A frame of its own: the fixture's panel has a position, these subwindows have none.
+class FramePlacement : public testing::Test {
+protected:
+    void* frame = xv_create(nullptr, FRAME, XV_LABEL, "Placement", XV_WIDTH, 300, XV_HEIGHT, 250, 0);
+    void TearDown() override {
+        xv_destroy(frame);
+        WaitUntil([] { return false; }, 30);
+    }
+};
+
+TEST_F(FramePlacement, SubwindowsWithoutPositionStackBelowTheOneBefore) {
+    void* panel = xv_create(frame, PANEL, XV_WIDTH, -1, 0);
+    xv_create(panel, PANEL_BUTTON, XV_LABEL, "Draw", 0);
+    window_fit_height(panel);
+    const int panelHeight = RectOf(panel).r_height;
+    ASSERT_GT(panelHeight, 0);
+    void* canvas = xv_create(frame, CANVAS, XV_WIDTH, -1, XV_HEIGHT, 100, 0);
+    void* beside = xv_create(frame, CANVAS, XV_Y, 0, XV_WIDTH, 40, XV_HEIGHT, 30, 0);
+    xv_set(frame, XV_SHOW, 1, 0);
+    EXPECT_PRED5(SameRect, RectOf(panel), 0, 0, 300, panelHeight);
+    EXPECT_PRED5(SameRect, RectOf(canvas), 0, panelHeight, 300, 100) << "a canvas goes below the panel";
+    EXPECT_PRED5(SameRect, RectOf(beside), 300, 0, 40, 30) << "only y given: right of the one before";
+
+    // The subwindows after one that changes size follow it.
+    xv_set(panel, XV_HEIGHT, 70, 0);
+    EXPECT_EQ(RectOf(canvas).r_top, 70);
+    EXPECT_EQ(WidgetOf(canvas)->geometry().top(), 70);
+    // A subwindow with a position stays where it was put.
+    xv_set(canvas, XV_X, 5, XV_Y, 200, 0);
+    xv_set(panel, XV_HEIGHT, 50, 0);
+    EXPECT_EQ(RectOf(canvas).r_left, 5);
+    EXPECT_EQ(RectOf(canvas).r_top, 200);
+}
+
+TEST_F(FramePlacement, FittingAFrameMakesRoomForItsFooter) {
+    void* panel = xv_create(frame, PANEL, XV_WIDTH, 220, XV_HEIGHT, 60, 0);
+    void* canvas = xv_create(frame, CANVAS, XV_WIDTH, 180, XV_HEIGHT, 90, 0);
+    xv_set(frame, FRAME_LEFT_FOOTER, "Ready", FRAME_RIGHT_FOOTER, "3 curves", FRAME_SHOW_FOOTER, 1, 0);
+    const int footer = static_cast<RavlinFrame*>(static_cast<RavlinObject*>(frame)->Window())->FooterHeight();
+    ASSERT_GT(footer, 0);
+    window_fit(frame);
+    EXPECT_EQ(Get(frame, XV_WIDTH), 220);
+    EXPECT_EQ(Get(frame, XV_HEIGHT), 60 + 90 + footer);
+    const Rect inner = *static_cast<const Rect*>(xv_get(frame, WIN_INNER_RECT));
+    EXPECT_EQ(inner.r_height, 150) << "the children's area ends where the footer starts";
+    EXPECT_EQ(RectOf(canvas).r_top + RectOf(canvas).r_height, inner.r_height);
+    EXPECT_EQ(RectOf(panel).r_top, 0);
+
+    // Without footer the frame fits its children exactly; a menu owned by the frame is no subwindow.
+    xv_create(frame, MENU, MENU_STRINGS, "Open", nullptr, 0);
+    xv_set(frame, FRAME_SHOW_FOOTER, 0, 0);
+    window_fit_height(frame);
+    EXPECT_EQ(Get(frame, XV_HEIGHT), 150);
 }
 
 } // namespace
