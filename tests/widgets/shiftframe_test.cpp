@@ -145,6 +145,23 @@ TEST_F(ShiftFrames, DestroyedWhileRunningStillReportsTheEnd) {
     EXPECT_EQ(log.ends, 1);
 }
 
+TEST_F(ShiftFrames, AWatchedWidgetThatDiesEndsTheRunSilently) {
+    QRect rect(20, 20, 60, 40);
+    ShiftFrame::RunShiftFrame(false, rect, &log, &Record, watched.get());
+    ASSERT_TRUE(ShiftFrame::GlobalRunning());
+    watched.reset();
+    EXPECT_FALSE(ShiftFrame::GlobalRunning());
+    EXPECT_EQ(OutlineBorder("Top"), nullptr);
+    EXPECT_EQ(log.ends, 0); // the caller may have gone with the widget
+    EXPECT_TRUE(WaitFor([&] { return !log.frame; }));
+    // The next run starts.
+    auto other = std::make_unique<QWidget>();
+    t_Log next;
+    ShiftFrame::RunShiftFrame(false, rect, &next, &Record, other.get());
+    EXPECT_TRUE(ShiftFrame::GlobalRunning());
+    other.reset();
+}
+
 TEST_F(ShiftFrames, OnlyOneRunsAtATime) {
     ShiftFrame first;
     first.Run(&log, &Record, watched.get(), false);

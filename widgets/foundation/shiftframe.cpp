@@ -127,7 +127,15 @@ bool ShiftFrame::Start(void* data, t_Callback callback, QWidget* watched, bool m
     i_watched = watched;
     UpdatePosition();
     UpdateColor();
-    if (watched) watched->installEventFilter(this);
+    if (watched) {
+        watched->installEventFilter(this);
+        // A watched widget that dies mid-run ends the run, so the outline goes and later runs may
+        // start; without the last call, since the caller may have died with it.
+        connect(watched, &QObject::destroyed, this, [this] {
+            i_callback = nullptr;
+            Stop();
+        });
+    }
     MouseProc(i_initMousePos.x(), i_initMousePos.y());
     if (!i_running) return false; // the callback may have stopped the run at once
     for (const auto& border : i_borders)
@@ -146,9 +154,10 @@ void ShiftFrame::Stop() {
 void ShiftFrame::FreeLinks() {
     i_running = false;
     f_GlobalRunning = false;
-    if (i_watched)
+    if (i_watched) {
         i_watched->removeEventFilter(this);
-    else if (QWidget::mouseGrabber() == this)
+        disconnect(i_watched, &QObject::destroyed, this, nullptr);
+    } else if (QWidget::mouseGrabber() == this)
         releaseMouse();
     i_watched = nullptr;
     FreeBorders();

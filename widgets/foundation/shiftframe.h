@@ -50,6 +50,7 @@ public:
     /// A run driven by a mouse grab; nothing while any shift frame runs.
     void Run(void* data, t_Callback callback, bool modal);
     /// A run driven by the mouse events of `watched`; nothing for null or while any shift frame runs.
+    /// Destroying `watched` ends the run without the callback's last call.
     void Run(void* data, t_Callback callback, QWidget* watched, bool modal);
     void Stop();
 
