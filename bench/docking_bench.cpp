@@ -1,6 +1,7 @@
 // Docking beside Qt's own: re-laying out a dock site of 50 docked windows on a resize beside a
 // QMainWindow with 50 QDockWidgets resized the same way, and a docking drag of 1,000 mouse moves with its
-// outline beside a QRubberBand that follows the same moves.
+// outline beside a QDockWidget dragged by its title over the same QMainWindow along the same moves (and,
+// as the floor of any outline, a bare QRubberBand following them).
 #include "bench_support.h"
 
 #include <VornType/s_shuttlerect.h>
@@ -17,6 +18,8 @@
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -75,19 +78,25 @@ void BM_DockSiteResize(benchmark::State& state) {
 }
 BENCHMARK(BM_DockSiteResize)->Unit(benchmark::kMicrosecond);
 
-void BM_Reference_MainWindowResize(benchmark::State& state) {
-    QMainWindow window;
+QDockWidget* DockOfFifty(QMainWindow& window) {
     window.setCentralWidget(new QWidget);
     const Qt::DockWidgetArea areas[] = {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea,
                                         Qt::TopDockWidgetArea, Qt::BottomDockWidgetArea};
+    QDockWidget* dock = nullptr;
     for (int i = 0; i < dockedCount; ++i) {
-        auto* const dock = new QDockWidget(QStringLiteral("dock"), &window);
+        dock = new QDockWidget(QStringLiteral("dock"), &window);
         dock->setWidget(new QWidget);
         window.addDockWidget(areas[i % 4], dock);
     }
     window.setGeometry(QRect(QPoint(0, 0), small));
     window.show();
     QCoreApplication::processEvents();
+    return dock;
+}
+
+void BM_Reference_MainWindowResize(benchmark::State& state) {
+    QMainWindow window;
+    DockOfFifty(window);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
@@ -135,6 +144,39 @@ void BM_DragWithOutline(benchmark::State& state) {
 }
 BENCHMARK(BM_DragWithOutline)->Unit(benchmark::kMillisecond);
 
+// QMainWindow's own docking drag: the last of its 50 dock widgets is pressed on its title and dragged
+// along the same path; it floats on the first move beyond the drag distance, follows the mouse as a
+// window, and the main window shows where it would dock (Qt's default animated docks). Every round
+// starts from the docked state, restored outside the timing.
+void BM_Reference_DockWidgetDrag(benchmark::State& state) {
+    QMainWindow window;
+    QDockWidget* const dock = DockOfFifty(window);
+    QWindow* const handle = window.windowHandle();
+    const Qt::DockWidgetArea area = window.dockWidgetArea(dock);
+    std::int64_t followed = 0;
+    for (auto _ : state) {
+        const QPoint title = dock->mapToGlobal(QPoint(dock->width() / 2, 5));
+        QCursor::setPos(title);
+        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, window.mapFromGlobal(title));
+        for (int i = 0; i < moveCount; ++i)
+            Move(handle, &window, PathPoint(i));
+        followed += dock->isFloating() && dock->geometry().contains(PathPoint(moveCount - 1));
+        QCursor::setPos(title);
+        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, window.mapFromGlobal(title));
+        state.PauseTiming();
+        if (dock->isFloating() || window.dockWidgetArea(dock) != area) {
+            window.addDockWidget(area, dock);
+            dock->setFloating(false);
+        }
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (followed != std::int64_t(state.iterations()))
+        state.SkipWithError("the dock widget did not float and follow the mouse");
+}
+BENCHMARK(BM_Reference_DockWidgetDrag)->Unit(benchmark::kMillisecond);
+
+// The lower bound of any outline: one QRubberBand window following the same moves at a constant size.
 class t_BandDragger : public QWidget {
 public:
     QRubberBand band{QRubberBand::Rectangle};
@@ -187,6 +229,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(&QuietOutsideMoves);
     app.Run({
         {"BM_DockSiteResize", "BM_Reference_MainWindowResize"},
+        {"BM_DragWithOutline", "BM_Reference_DockWidgetDrag"},
         {"BM_DragWithOutline", "BM_Reference_RubberBandDrag"},
     });
 }

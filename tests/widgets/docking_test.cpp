@@ -1,6 +1,7 @@
 // Shuttle windows docked, moved between sites and undocked by real title drags, resized by their
 // frames, and closed; checked by the layout's geometry numbers and by a picture of a site.
 #include "docking_fixture.h"
+#include "outline_support.h"
 
 #include <VornType/s_qtshuttlebutton.h>
 #include <VornType/s_qtshuttleclient.h>
@@ -78,11 +79,7 @@ TEST_F(Docking, OutlineFollowsTheMouseAndPreviewsTheSide) {
     EXPECT_FALSE(ShiftFrame::GlobalRunning()); // one pixel starts nothing
     SendMouse(w, QEvent::MouseMove, start + QPoint(0, 2), Qt::NoButton);
     ASSERT_TRUE(WaitFor([] { return ShiftFrame::GlobalRunning(); }));
-    ShiftFrame* const frame = w->findChild<ShiftFrame*>() ? nullptr : nullptr;
-    (void)frame;
-    QWidget* top = nullptr;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->objectName() == QLatin1StringView("Top") && t->isVisible()) top = t;
+    QWindow* const top = OutlineBorder("Top");
     ASSERT_NE(top, nullptr);
     // Off every site: the outline keeps the window's size and follows the cursor.
     SendMouse(w, QEvent::MouseMove, start + QPoint(-20, 30), Qt::NoButton);

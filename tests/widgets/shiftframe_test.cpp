@@ -1,5 +1,6 @@
 // The shift frame: outline geometry by caption position, following the mouse, the callback contract,
 // the one-at-a-time rule and the self-deleting non-modal run, all driven by real mouse events.
+#include "outline_support.h"
 #include "recording_window.h"
 
 #include <VornType/shiftframe.h>
@@ -8,6 +9,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,13 +34,6 @@ bool Record(void* data, ShiftFrame* frame) {
     else
         ++log->ends;
     return log->answer;
-}
-
-QWidget* Border(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1StringView(name) && w->isVisible()) return w;
-    }
-    return nullptr;
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButton button,
@@ -83,10 +78,10 @@ TEST_F(ShiftFrames, OutlineAndCaptionByPosition) {
     frame.SetRect(QRect(100, 100, 200, 150));
     frame.Run(&log, &Record, watched.get(), false);
     ASSERT_TRUE(frame.Running());
-    EXPECT_EQ(Border("Left")->geometry(), QRect(100, 102, 2, 148));
-    EXPECT_EQ(Border("Right")->geometry(), QRect(298, 100, 2, 148));
-    EXPECT_EQ(Border("Top")->geometry(), QRect(100, 100, 198, 2));
-    EXPECT_EQ(Border("Bottom")->geometry(), QRect(102, 248, 198, 2));
+    EXPECT_EQ(OutlineBorder("Left")->geometry(), QRect(100, 102, 2, 148));
+    EXPECT_EQ(OutlineBorder("Right")->geometry(), QRect(298, 100, 2, 148));
+    EXPECT_EQ(OutlineBorder("Top")->geometry(), QRect(100, 100, 198, 2));
+    EXPECT_EQ(OutlineBorder("Bottom")->geometry(), QRect(102, 248, 198, 2));
     for (const t_Case& c : cases) {
         frame.SetCaptionPosition(c.position);
         EXPECT_EQ(frame.geometry(), c.caption) << c.name;
@@ -138,7 +133,7 @@ TEST_F(ShiftFrames, EveryWayOfEndingCallsBackOnce) {
         SendMouse(watched.get(), c.type, start + QPoint(3, 3), c.button, c.held);
         EXPECT_FALSE(frame.Running()) << c.name;
         EXPECT_EQ(mine.ends, 1) << c.name;
-        EXPECT_EQ(Border("Left"), nullptr) << c.name;
+        EXPECT_EQ(OutlineBorder("Left"), nullptr) << c.name;
     }
 }
 
@@ -148,6 +143,23 @@ TEST_F(ShiftFrames, DestroyedWhileRunningStillReportsTheEnd) {
         frame.Run(&log, &Record, watched.get(), false);
     }
     EXPECT_EQ(log.ends, 1);
+}
+
+TEST_F(ShiftFrames, AWatchedWidgetThatDiesEndsTheRunSilently) {
+    QRect rect(20, 20, 60, 40);
+    ShiftFrame::RunShiftFrame(false, rect, &log, &Record, watched.get());
+    ASSERT_TRUE(ShiftFrame::GlobalRunning());
+    watched.reset();
+    EXPECT_FALSE(ShiftFrame::GlobalRunning());
+    EXPECT_EQ(OutlineBorder("Top"), nullptr);
+    EXPECT_EQ(log.ends, 0); // the caller may have gone with the widget
+    EXPECT_TRUE(WaitFor([&] { return !log.frame; }));
+    // The next run starts.
+    auto other = std::make_unique<QWidget>();
+    t_Log next;
+    ShiftFrame::RunShiftFrame(false, rect, &next, &Record, other.get());
+    EXPECT_TRUE(ShiftFrame::GlobalRunning());
+    other.reset();
 }
 
 TEST_F(ShiftFrames, OnlyOneRunsAtATime) {
@@ -196,10 +208,16 @@ TEST_F(ShiftFrames, CaptionStripShowsItsColour) {
     frame.SetFrameColor(Qt::blue);
     frame.SetCaptionPosition(9);
     frame.SetRect(QRect(50, 50, 80, 60));
+    // The cursor placed by SetUp is delivered first: a move without a button would end the run.
+    QCoreApplication::processEvents();
     frame.Run(&log, &Record, watched.get(), false);
     const QImage caption = frame.grab().toImage();
     EXPECT_EQ(caption.pixelColor(caption.width() / 2, caption.height() / 2), QColor(Qt::red));
-    const QImage top = Border("Top")->grab().toImage();
+    // What the window system shows of the top border, not what it would paint.
+    QWindow* const border = OutlineBorder("Top");
+    ASSERT_TRUE(WaitFor([border] { return border->isExposed(); }));
+    const QImage top = border->screen()->grabWindow(border->winId()).toImage();
+    ASSERT_FALSE(top.isNull());
     EXPECT_EQ(top.pixelColor(top.width() / 2, 0), QColor(Qt::blue));
     frame.Stop();
 }

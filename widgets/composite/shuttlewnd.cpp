@@ -7,6 +7,7 @@
 #include <VornType/s_qtshuttletitle.h>
 #include <VornType/s_shuttlerect.h>
 #include <VornType/s_vwmessage.h>
+#include <VornType/shiftframe.h>
 #include <VornType/vorntypes_string.h>
 
 #include <QPainter>
@@ -31,10 +32,9 @@ void ShuttleWnd::DoCreation(void* data) {
     i_client =
         static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
     i_title = static_cast<s_QtShuttleTitle*>(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->New(nullptr));
-    const QColor background = palette().color(QPalette::Window);
     for (s_QtShuttleControl* control : Controls()) {
         control->SetParent(this);
-        control->SetBackgroundColor(Color().isValid() ? Color() : background);
+        control->SetBackgroundColor(ControlBackground());
     }
     setFocusPolicy(Qt::StrongFocus);
     i_normalPosition = Rect();
@@ -46,6 +46,9 @@ void ShuttleWnd::Destroy() {
         return;
     }
     DoDestroy();
+    // A window closed while dragged ends its drag now: the outline must not outlive it, nor keep
+    // every other drag from starting. Destroying, the window ignores the run's last call.
+    if (i_shiftFrame) i_shiftFrame->Stop();
     Clear();
     TakeFromSite();
     s_ShuttleRect* const root = i_root;
@@ -239,42 +242,46 @@ void ShuttleWnd::DoStateChanged(int bits) {
 
 // Controls.
 
+QColor ShuttleWnd::ControlBackground() const {
+    return Color().isValid() ? Color() : palette().color(QPalette::Window);
+}
+
 bool ShuttleWnd::ReplaceControl(s_QtShuttleControl* old, s_QtShuttleControl* control) {
     if (control->Window()) return false;
     if (i_current == old) i_current = nullptr;
     old->SetParent(nullptr);
     old->Free();
     control->SetParent(this);
-    if (!Update()) control->Update();
+    // A control made without a colour of its own looks like the ones the window was made with.
+    if (!control->BackgroundColor().isValid()) control->SetBackgroundColor(ControlBackground());
+    // The tree does not change, so the layout may find nothing to do; a new client still needs its rect.
+    const bool laidOut = Update();
+    if (!UpdateClient() && !laidOut) control->Update();
+    // The mouse may rest on the new control: it hears the next move as the old one would have.
+    CheckCurrentControl();
     return true;
 }
 
+template <class Control>
+void ShuttleWnd::InstallControl(Control*& slot, Control* control, t_SMetaType* defaultType) {
+    // Only a window with its controls takes new ones; a default is made only when it will be taken.
+    if (!slot || control == slot) return;
+    if (!control) control = static_cast<Control*>(defaultType->New(nullptr));
+    Control* const old = slot;
+    slot = control;
+    if (!ReplaceControl(old, control)) slot = old;
+}
+
 void ShuttleWnd::SetFrame(s_QtShuttleFrame* frame) {
-    if (!frame)
-        frame = static_cast<s_QtShuttleFrame*>(s_QtShuttleFrame::SMetaType_s_QtShuttleFrame()->New(nullptr));
-    if (frame == i_frame || !i_frame) return;
-    s_QtShuttleFrame* const old = i_frame;
-    i_frame = frame;
-    if (!ReplaceControl(old, frame)) i_frame = old;
+    InstallControl(i_frame, frame, s_QtShuttleFrame::SMetaType_s_QtShuttleFrame());
 }
 
 void ShuttleWnd::SetClient(s_QtShuttleClient* client) {
-    if (!client)
-        client =
-            static_cast<s_QtShuttleClient*>(s_QtShuttleClient::SMetaType_s_QtShuttleClient()->New(nullptr));
-    if (client == i_client || !i_client) return;
-    s_QtShuttleClient* const old = i_client;
-    i_client = client;
-    if (!ReplaceControl(old, client)) i_client = old;
+    InstallControl(i_client, client, s_QtShuttleClient::SMetaType_s_QtShuttleClient());
 }
 
 void ShuttleWnd::SetTitle(s_QtShuttleTitle* title) {
-    if (!title)
-        title = static_cast<s_QtShuttleTitle*>(s_QtShuttleTitle::SMetaType_s_QtShuttleTitle()->New(nullptr));
-    if (title == i_title || !i_title) return;
-    s_QtShuttleTitle* const old = i_title;
-    i_title = title;
-    if (!ReplaceControl(old, title)) i_title = old;
+    InstallControl(i_title, title, s_QtShuttleTitle::SMetaType_s_QtShuttleTitle());
 }
 
 // Mouse routing.

@@ -108,7 +108,9 @@ public:
     s_QtShuttleFrame* Frame() const { return i_frame; }
     s_QtShuttleClient* Client() const { return i_client; }
     s_QtShuttleTitle* Title() const { return i_title; }
-    /// Null installs a new default control; a control that already has a window is refused.
+    /// Null installs a new default control; a control that already has a window is refused (the caller
+    /// keeps it). The window owns an installed control and frees the one it replaced; a control without
+    /// a background colour takes the window's.
     void SetFrame(s_QtShuttleFrame* frame);
     void SetClient(s_QtShuttleClient* client);
     void SetTitle(s_QtShuttleTitle* title);
@@ -138,6 +140,10 @@ private:
     QPoint ClientOrigin() const;
     /// Detaches `old` from the window and frees it; installs `control`. False when refused.
     bool ReplaceControl(s_QtShuttleControl* old, s_QtShuttleControl* control);
+    /// Puts `control` (null: a new one of `defaultType`) in `slot` unless refused.
+    template <class Control> void InstallControl(Control*& slot, Control* control, t_SMetaType* defaultType);
+    /// The background the window's controls take unless given their own.
+    QColor ControlBackground() const;
     void PaintControls(QPainter* painter);
     std::array<s_QtShuttleControl*, 3> Controls() const;
 
@@ -154,6 +160,7 @@ private:
     s_QtShuttleControl* i_current = nullptr; // one of the three controls below
     bool i_tracking = false;
     bool i_updating = false;
+    QPointer<ShiftFrame> i_shiftFrame;     // the outline of this window's docking drag while it runs
     s_QtShuttleFrame* i_frame = nullptr;   // owned
     s_QtShuttleClient* i_client = nullptr; // owned
     s_QtShuttleTitle* i_title = nullptr;   // owned

@@ -247,9 +247,11 @@ void ShuttleWnd::StartFrameTracking() {
 
 bool ShuttleWnd::FrameTrackingProc(ShiftFrame* frame) {
     if (!frame->Running()) {
-        EndFrameTracking(frame->Rect());
+        i_shiftFrame = nullptr;
+        if (!Destroying()) EndFrameTracking(frame->Rect());
         return true;
     }
+    if (i_shiftFrame != frame) i_shiftFrame = frame;
     const int position = i_title->Position();
     frame->SetCaptionPosition(position >= 1 && position <= 4 ? position : 0);
     const QPoint cursor = GetCursorPos();

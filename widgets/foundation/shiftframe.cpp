@@ -1,5 +1,7 @@
 #include <VornType/shiftframe.h>
 
+#include "shiftframe_border_p.h"
+
 #include <Ondrel/t_sobjectmetatype.h>
 #include <VornType/sq_metatype.h>
 #include <VornType/sqtypes_widget.h>
@@ -15,15 +17,9 @@ constexpr t_Ondrel_omt_Info ShiftFrame_omt_Info = {"VornTypes::ShiftFrame", "Shi
                                                    &SQ_NewWidget<ShiftFrame>, &SQ_DeleteObject};
 constinit t_SMetaType* ShiftFrame_metaType = nullptr;
 
-// Outline pieces are tool-tip windows: they stay on top and, unlike popups, never grab the mouse.
+// Like its borders, the caption strip is a tool-tip window: it stays on top and, unlike a popup, never
+// grabs the mouse.
 constexpr Qt::WindowFlags OutlineFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-
-void Paint(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 bool ButtonHeld(const QMouseEvent* e) {
     return (e->buttons() & (Qt::LeftButton | Qt::RightButton)) != 0;
@@ -39,6 +35,8 @@ t_SMetaType* ShiftFrame::SMetaType_ShiftFrame() {
 
 ShiftFrame::ShiftFrame() : QWidget(nullptr, OutlineFlags) {
     setMouseTracking(true);
+    // paintEvent covers the whole strip: no background fill beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     i_frameColor = palette().color(QPalette::Dark);
     i_captionColor = palette().color(QPalette::Highlight);
 }
@@ -48,7 +46,7 @@ ShiftFrame::~ShiftFrame() {
     if (i_running)
         FreeLinks();
     else
-        FreeWidgets();
+        FreeBorders();
 }
 
 void ShiftFrame::SetRect(const QRect& rect) {
@@ -121,9 +119,7 @@ bool ShiftFrame::Start(void* data, t_Callback callback, QWidget* watched, bool m
     i_initMousePos = QCursor::pos();
     static const char* const names[] = {"Left", "Right", "Top", "Bottom"};
     for (int i = 0; i < 4; ++i) {
-        if (i_borders[i]) continue;
-        i_borders[i] = new QWidget(nullptr, OutlineFlags);
-        i_borders[i]->setObjectName(QLatin1StringView(names[i]));
+        if (!i_borders[i]) i_borders[i] = std::make_unique<t_ShiftFrameBorder>(names[i]);
     }
     i_running = true;
     f_GlobalRunning = true;
@@ -131,10 +127,18 @@ bool ShiftFrame::Start(void* data, t_Callback callback, QWidget* watched, bool m
     i_watched = watched;
     UpdatePosition();
     UpdateColor();
-    if (watched) watched->installEventFilter(this);
+    if (watched) {
+        watched->installEventFilter(this);
+        // A watched widget that dies mid-run ends the run, so the outline goes and later runs may
+        // start; without the last call, since the caller may have died with it.
+        connect(watched, &QObject::destroyed, this, [this] {
+            i_callback = nullptr;
+            Stop();
+        });
+    }
     MouseProc(i_initMousePos.x(), i_initMousePos.y());
     if (!i_running) return false; // the callback may have stopped the run at once
-    for (QWidget* border : i_borders)
+    for (const auto& border : i_borders)
         border->show();
     show();
     return true;
@@ -150,12 +154,13 @@ void ShiftFrame::Stop() {
 void ShiftFrame::FreeLinks() {
     i_running = false;
     f_GlobalRunning = false;
-    if (i_watched)
+    if (i_watched) {
         i_watched->removeEventFilter(this);
-    else if (QWidget::mouseGrabber() == this)
+        disconnect(i_watched, &QObject::destroyed, this, nullptr);
+    } else if (QWidget::mouseGrabber() == this)
         releaseMouse();
     i_watched = nullptr;
-    FreeWidgets();
+    FreeBorders();
     hide();
     t_Callback const callback = i_callback;
     void* const data = i_data;
@@ -164,23 +169,22 @@ void ShiftFrame::FreeLinks() {
     if (callback) callback(data, this);
 }
 
-void ShiftFrame::FreeWidgets() {
-    for (QWidget*& border : i_borders) {
-        delete border;
-        border = nullptr;
-    }
+void ShiftFrame::FreeBorders() {
+    for (auto& border : i_borders)
+        border.reset();
 }
 
 void ShiftFrame::UpdatePosition() {
     if (!i_running) return;
     const int x = i_rect.x(), y = i_rect.y(), w = i_rect.width(), h = i_rect.height();
     const int f = i_frameWidth;
-    i_borders[i_Left]->setGeometry(x, y + f, f, h - f);
-    i_borders[i_Right]->setGeometry(x + w - f, y, f, h - f);
-    i_borders[i_Top]->setGeometry(x, y, w - f, f);
-    i_borders[i_Bottom]->setGeometry(x + f, y + h - f, w - f, f);
+    i_borders[i_Left]->Place(QRect(x, y + f, f, h - f));
+    i_borders[i_Right]->Place(QRect(x + w - f, y, f, h - f));
+    i_borders[i_Top]->Place(QRect(x, y, w - f, f));
+    i_borders[i_Bottom]->Place(QRect(x + f, y + h - f, w - f, f));
     const int inset = f + i_spacing;
-    setGeometry(CaptionArea(QRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset)));
+    const QRect caption = CaptionArea(QRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset));
+    if (caption != geometry()) setGeometry(caption);
 }
 
 QRect ShiftFrame::CaptionArea(const QRect& inner) const {
@@ -202,10 +206,9 @@ QRect ShiftFrame::CaptionArea(const QRect& inner) const {
 }
 
 void ShiftFrame::UpdateColor() {
-    for (QWidget* border : i_borders) {
-        if (border) Paint(border, i_frameColor);
+    for (const auto& border : i_borders) {
+        if (border) border->SetColor(i_frameColor);
     }
-    Paint(this, i_captionColor);
     update();
 }
 

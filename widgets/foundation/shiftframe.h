@@ -11,6 +11,9 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
+
+class t_ShiftFrameBorder;
 
 /// Only one shift frame runs in the process at a time. The callback sees every move (it answers true
 /// when it placed the frame itself) and is called once more with Running() false when the run ends.
@@ -47,6 +50,7 @@ public:
     /// A run driven by a mouse grab; nothing while any shift frame runs.
     void Run(void* data, t_Callback callback, bool modal);
     /// A run driven by the mouse events of `watched`; nothing for null or while any shift frame runs.
+    /// Destroying `watched` ends the run without the callback's last call.
     void Run(void* data, t_Callback callback, QWidget* watched, bool modal);
     void Stop();
 
@@ -76,7 +80,7 @@ private:
     bool Start(void* data, t_Callback callback, QWidget* watched, bool modal);
     QRect CaptionArea(const QRect& inner) const;
     void FreeLinks();
-    void FreeWidgets();
+    void FreeBorders();
 
     static constinit bool f_GlobalRunning;
 
@@ -94,5 +98,5 @@ private:
     QColor i_captionColor;
     QRect i_initRect = QRect(0, 0, 0, 0);
     QPoint i_initMousePos = QPoint(0, 0);
-    std::array<QWidget*, 4> i_borders{}; // owned
+    std::array<std::unique_ptr<t_ShiftFrameBorder>, 4> i_borders; // only while running
 };
