@@ -4,6 +4,7 @@
 #include <VornType/sq_access.h>
 
 #include <QApplication>
+#include <QWidget>
 
 bool SQ_HasApplication() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -17,6 +18,17 @@ void* SQ_Adopt(QObject* object) {
     for (QObject* child : object->findChildren<QObject*>())
         child->setProperty("sq_internal", true);
     return object;
+}
+
+t_SMetaType* SQ_MarkNewInParent(t_SMetaType* type) {
+    // Any non-null value marks; the type itself is at hand.
+    type->AddMetaData(SQ_mdNewInParent, type);
+    return type;
+}
+
+QWidget* SQ_NewInParent(t_SMetaType* type, QWidget* parent) {
+    if (!type || !type->GetMetaDataByType(SQ_mdNewInParent)) return nullptr;
+    return static_cast<QWidget*>(static_cast<QObject*>(type->New(parent)));
 }
 
 void SQ_RegisterType(t_SMetaType* type, std::initializer_list<const QMetaObject*> metaObjects) {

@@ -23,6 +23,28 @@ class QWidget;
         return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info);                                    \
     }
 
+/// Meta-data key that marks a widget class whose New takes the parent widget (a QWidget* or null) as its
+/// parameter: a loader makes such a widget inside the widget of the record that encloses it.
+inline constexpr int SQ_mdNewInParent = 0x5351;
+
+/// SQTYPES_DEFINE_METATYPE for a widget class whose New takes the parent widget: the meta type carries
+/// SQ_mdNewInParent from its creation on.
+#define SQTYPES_DEFINE_CHILD_METATYPE(Class, ParentFunction, NewFunction)                                       \
+    namespace {                                                                                              \
+    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"SQTypes::" #Class, #Class, ParentFunction, NewFunction, \
+                                                    &SQ_DeleteObject};                                       \
+    constinit t_SMetaType* Class##_metaType = nullptr;                                                       \
+    }                                                                                                        \
+    t_SMetaType* SMetaType_##Class() {                                                                       \
+        if (Class##_metaType) return Class##_metaType;                                                       \
+        return SQ_MarkNewInParent(Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info));                \
+    }
+
+/// Marks `type` with SQ_mdNewInParent; returns it.
+t_SMetaType* SQ_MarkNewInParent(t_SMetaType* type);
+/// A new widget of `type` made inside `parent` when the type carries SQ_mdNewInParent; null otherwise.
+QWidget* SQ_NewInParent(t_SMetaType* type, QWidget* parent);
+
 /// True when a QApplication exists; widgets cannot be made without one.
 bool SQ_HasApplication();
 /// True when a QGuiApplication exists; pixmaps cannot be made without one.

@@ -11,6 +11,7 @@
 #include <VornType/sq_access.h>
 #include <VornType/sq_childslist.h>
 #include <VornType/sq_gridlayout.h>
+#include <VornType/sq_metatype.h>
 #include <VornType/sq_params.h>
 #include <VornType/sq_reparent.h>
 #include <VornType/sqtypes_layout.h>
@@ -175,9 +176,10 @@ long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
     return bytes;
 }
 
-// The widget of the record that encloses this one; `enclosed` tells whether there is such a record.
-QWidget* EnclosingWidget(s_ObjectStream* stream, QWidget* widget, bool& enclosed) {
-    const int depth = stream->FindStackObjectParent(stream->FindStackObject(widget));
+// The widget of the record that encloses the record at `depth`; `enclosed` tells whether there is such
+// a record.
+QWidget* EnclosingWidget(s_ObjectStream* stream, int depth, bool& enclosed) {
+    depth = stream->FindStackObjectParent(depth);
     enclosed = depth >= 0;
     if (!enclosed) return nullptr;
     const s_ObjectStream::t_ObjectStackItem item = stream->StackItem(depth);
@@ -206,11 +208,22 @@ void Place(s_ObjectStream* stream, QWidget* widget, t_WidgetFields& fields, void
     t_QWidgetParams* const record = SQ_FindWidgetParams(param);
     if (record) record->Visible = fields.Visible();
     bool enclosed = false;
-    QWidget* const parent = EnclosingWidget(stream, widget, enclosed);
+    QWidget* const parent = EnclosingWidget(stream, stream->FindStackObject(widget), enclosed);
     if (!enclosed) return PlaceWindow(widget, fields);
     // Inside a record of an object that is not a widget, the widget stays where it is.
     if (!parent || (record && !record->Reparent)) return;
     SQ_Reparent(widget, parent, fields.Flags(), fields.Position(), fields.Visible());
+}
+
+// A widget of a class that can be made inside its parent is made in the widget of the enclosing
+// record, as code makes it. Made without a parent, it would be a window first, and moving it into the
+// parent would cost Qt a second round of window, palette, font and event work.
+QWidget* Create(t_SMetaType* type, s_ObjectStream* stream, void* param) {
+    const t_QWidgetParams* const record = SQ_FindWidgetParams(param);
+    if (record && !record->Reparent) return nullptr;
+    bool enclosed = false;
+    QWidget* const parent = EnclosingWidget(stream, 0, enclosed);
+    return parent ? SQ_NewInParent(type, parent) : nullptr;
 }
 
 long Load(QWidget* widget, s_ObjectStream* stream, void* param) {
@@ -255,6 +268,8 @@ long Link(QWidget* widget, s_ObjectStream* stream, void* param) {
 
 long SQ_QWidgetManager(void* object, s_ObjectStream* stream, int operation, void* param) {
     if (!object) return 0;
+    if (operation == Ondrel_smCreate)
+        return reinterpret_cast<long>(Create(static_cast<t_SMetaType*>(object), stream, param));
     if (operation != Ondrel_smSave && operation != Ondrel_smLoad && operation != Ondrel_smLink)
         return s_ObjectStream::CallInheritedManager(SMetaType_QWidget(), object, stream, operation, param);
     QObject* const target = static_cast<QObject*>(object);
