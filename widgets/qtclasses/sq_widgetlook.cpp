@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,10 +31,19 @@ bool SamePalette(const QPalette& a, const QPalette& b) {
     return true;
 }
 
+// A palette that shares its data with the one compared is the same without comparing colours: most
+// widgets share the application's or their parent's.
+bool SamePalette(const QPalette& a, const QPalette& b, bool compare) {
+    return a.isCopyOf(b) || (compare && SamePalette(a, b));
+}
+
 bool OwnPalette(const QWidget* widget) {
     const QPalette& palette = widget->palette();
-    if (SamePalette(palette, QApplication::palette(widget))) return false;
     const QWidget* const parent = widget->parentWidget();
+    const QPalette application = QApplication::palette(widget);
+    if (SamePalette(palette, application, false) || (parent && SamePalette(palette, parent->palette(), false)))
+        return false;
+    if (SamePalette(palette, application)) return false;
     return !parent || !SamePalette(palette, parent->palette());
 }
 
@@ -70,17 +80,14 @@ bool t_WidgetLook::SameGroup(const QPalette& a, const QPalette& b, QPalette::Col
 }
 
 long t_WidgetLook::WriteGroup(s_ObjectStream* stream, const QPalette& palette, QPalette::ColorGroup group) {
-    long bytes = 0;
-    for (const QPalette::ColorRole role : roles)
-        bytes += SQ_Record::WriteColor(stream, palette.color(group, role));
-    return bytes;
+    QColor colors[RoleCount];
+    for (int role = 0; role < RoleCount; ++role)
+        colors[role] = palette.color(group, roles[role]);
+    return SQ_Record::WriteColors(stream, colors, RoleCount);
 }
 
 long t_WidgetLook::ReadGroup(s_ObjectStream* stream, QColor* colors) {
-    long bytes = 0;
-    for (int role = 0; role < RoleCount; ++role)
-        bytes += SQ_Record::ReadColor(stream, colors[role]);
-    return bytes;
+    return SQ_Record::ReadColors(stream, colors, RoleCount);
 }
 
 void t_WidgetLook::SetGroup(QPalette& palette, QPalette::ColorGroup group, const QColor* colors) {
@@ -115,11 +122,8 @@ t_WidgetLook t_WidgetLook::Capture(const QWidget* widget) {
 long t_WidgetLook::Write(s_ObjectStream* stream) const {
     long bytes = SQ_Record::WriteInt(stream, own ? 1 : 0);
     if (own) {
-        for (const auto& group : colors)
-            for (const QColor& color : group)
-                bytes += SQ_Record::WriteColor(stream, color);
-        for (const int word : fontWords)
-            bytes += SQ_Record::WriteInt(stream, word);
+        bytes += SQ_Record::WriteColors(stream, &colors[0][0], GroupCount * RoleCount);
+        bytes += SQ_Record::WriteInts(stream, fontWords, FontWordCount);
         bytes += SQ_Record::WriteText(stream, family);
     }
     return bytes + SQ_Record::WriteInt(stream, styleCode);
@@ -128,8 +132,7 @@ long t_WidgetLook::Write(s_ObjectStream* stream) const {
 long t_WidgetLook::Read(s_ObjectStream* stream) {
     long bytes = SQ_Record::ReadBool(stream, own);
     if (own) {
-        for (auto& group : colors)
-            bytes += ReadGroup(stream, group);
+        bytes += SQ_Record::ReadColors(stream, &colors[0][0], GroupCount * RoleCount);
         bytes += SQ_Record::ReadInts(stream, fontWords, FontWordCount);
         bytes += SQ_Record::ReadText(stream, family);
     }
@@ -143,10 +146,25 @@ void t_WidgetLook::ApplyStyle(QWidget* widget) const {
 
 void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
     if (!own) return;
-    QPalette palette = widget->palette();
+    ApplyPalette(widget);
+    ApplyFont(widget);
+}
+
+// Only the roles that differ are set, and a palette equal to the one the widget has already (from its
+// parent, say) is not set at all: many widgets carry their palette only for their font's sake.
+void t_WidgetLook::ApplyPalette(QWidget* widget) const {
+    const QPalette& current = widget->palette();
+    std::optional<QPalette> palette;
     for (int g = 0; g < GroupCount; ++g)
-        SetGroup(palette, groups[g], colors[g]);
-    widget->setPalette(palette);
+        for (int role = 0; role < RoleCount; ++role) {
+            if (current.color(groups[g], roles[role]) == colors[g][role]) continue;
+            if (!palette) palette = current;
+            palette->setColor(groups[g], roles[role], colors[g][role]);
+        }
+    if (palette) widget->setPalette(*palette);
+}
+
+void t_WidgetLook::ApplyFont(QWidget* widget) const {
     const int* const f = fontWords;
     // Sizes no Qt 2 font had are damage; the nearest sane size is taken.
     QFont font(family, std::clamp(f[fPointSize], 1, 1000), SQ_FontWeightFromQt2(f[fWeight]), f[fItalic] != 0);
@@ -154,7 +172,7 @@ void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
     font.setUnderline(f[fUnderline] != 0);
     font.setStrikeOut(f[fStrikeOut] != 0);
     font.setFixedPitch(f[fFixedPitch] != 0);
-    widget->setFont(font);
+    if (font != widget->font()) widget->setFont(font);
     SQ_Record::StoreProperty(widget, "sq2_charSet", f[fCharSet]);
     SQ_Record::StoreProperty(widget, "sq2_rawMode", f[fRawMode]);
 }
