@@ -121,13 +121,16 @@ long LoadLineEdit(QLineEdit* edit, s_ObjectStream* stream) {
     long bytes = SQ_Record::ReadText(stream, text);
     int w[6] = {};
     bytes += SQ_Record::ReadInts(stream, w, 6);
-    edit->setMaxLength(std::max(w[0], 0));
+    // Each setter lays the text out again or repaints: only what differs from a new editor is set.
+    const int maxLength = std::max(w[0], 0);
+    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
     edit->setText(text);
-    edit->setFrame(w[1] != 0);
+    if (edit->hasFrame() != (w[1] != 0)) edit->setFrame(w[1] != 0);
     edit->setEchoMode(w[2] >= QLineEdit::Normal && w[2] <= QLineEdit::PasswordEchoOnEdit ? QLineEdit::EchoMode(w[2])
                                                                                           : QLineEdit::Normal);
-    edit->setCursorPosition(w[3]);
-    edit->setAlignment(SQ_AlignmentFromQt2(w[4]));
+    if (edit->cursorPosition() != w[3]) edit->setCursorPosition(w[3]);
+    const Qt::Alignment alignment = SQ_AlignmentFromQt2(w[4]);
+    if (edit->alignment() != alignment) edit->setAlignment(alignment);
     edit->setModified(w[5] != 0);
     return bytes;
 }
