@@ -15,6 +15,8 @@ bool SQ_HasGuiApplication() {
 }
 
 void* SQ_Adopt(QObject* object) {
+    // Most classes make no children of their own.
+    if (object->children().isEmpty()) return object;
     for (QObject* child : object->findChildren<QObject*>())
         child->setProperty("sq_internal", true);
     return object;

@@ -169,6 +169,10 @@ void t_WidgetFields::ApplyCursor(QWidget* widget) const {
     const int shape = words[wCursor];
     // The shapes Qt can make from a number alone; a bitmap cursor cannot come back from one.
     if (shape < 0 || shape > int(Qt::LastCursor)) return;
-    if (shape == 0 && !widget->testAttribute(Qt::WA_SetCursor)) return;
-    widget->setCursor(QCursor(Qt::CursorShape(shape)));
+    if (!widget->testAttribute(Qt::WA_SetCursor)) {
+        if (shape != 0) widget->setCursor(QCursor(Qt::CursorShape(shape)));
+        return;
+    }
+    // Editors set their own cursor: most records bring back the one the widget has.
+    if (widget->cursor().shape() != Qt::CursorShape(shape)) widget->setCursor(QCursor(Qt::CursorShape(shape)));
 }

@@ -147,9 +147,23 @@ long ReadLayout(s_ObjectStream* stream, QWidget* widget, bool noLayout) {
 
 // Step 7: objects that are not widgets join the widget here; widgets have placed themselves. Each
 // child read then moves to the end of the child list in file order, so the children keep their order.
+// Plain child widgets made in place already close the child list in file order: then nothing moves.
+bool PlacedInFileOrder(const QWidget* widget, const t_QChildsList& children) {
+    const QObjectList& list = widget->children();
+    qsizetype at = list.size() - children.Count();
+    if (at < 0) return false;
+    for (int i = 0; i < children.Count(); ++i, ++at) {
+        QObject* const child = children.Entry(i).object;
+        if (!child || list[at] != child || !child->isWidgetType() || static_cast<QWidget*>(child)->isWindow())
+            return false;
+    }
+    return true;
+}
+
 long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
     t_QChildsList children(widget, false);
     const long bytes = children.ReadChilds(stream, nullptr);
+    if (PlacedInFileOrder(widget, children)) return bytes;
     for (int i = 0; i < children.Count(); ++i) {
         QObject* const child = children.Entry(i).object;
         if (!child) continue;
