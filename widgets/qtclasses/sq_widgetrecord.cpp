@@ -233,11 +233,27 @@ void Place(s_ObjectStream* stream, QWidget* widget, t_WidgetFields& fields, void
 // record, as code makes it. Made without a parent, it would be a window first, and moving it into the
 // parent would cost Qt a second round of window, palette, font and event work.
 QWidget* Create(t_SMetaType* type, s_ObjectStream* stream, void* param) {
-    const t_QWidgetParams* const record = SQ_FindWidgetParams(param);
-    if (record && !record->Reparent) return nullptr;
-    bool enclosed = false;
-    QWidget* const parent = EnclosingWidget(stream, 0, enclosed);
+    QWidget* const parent = SQ_CreationParent(stream, param);
     return parent ? SQ_NewInParent(type, parent) : nullptr;
+}
+
+// Moves past `bytes` bytes when the file holds them.
+bool SkipBytes(s_ObjectStream* stream, long bytes) {
+    if (bytes < 0 || stream->Remaining() < bytes) return false;
+    stream->SetPosition(stream->Position() + bytes);
+    return true;
+}
+
+// Reads a word only when the file holds it, so that nothing is reported.
+bool PeekInt(s_ObjectStream* stream, int& value) {
+    if (stream->Remaining() < 4) return false;
+    SQ_Record::ReadInt(stream, value);
+    return true;
+}
+
+bool SkipText(s_ObjectStream* stream) {
+    int length = 0;
+    return PeekInt(stream, length) && SkipBytes(stream, length);
 }
 
 long Load(QWidget* widget, s_ObjectStream* stream, void* param) {
@@ -279,6 +295,26 @@ long Link(QWidget* widget, s_ObjectStream* stream, void* param) {
 }
 
 } // namespace
+
+QWidget* SQ_CreationParent(s_ObjectStream* stream, void* param) {
+    const t_QWidgetParams* const record = SQ_FindWidgetParams(param);
+    if (record && !record->Reparent) return nullptr;
+    bool enclosed = false;
+    return EnclosingWidget(stream, 0, enclosed);
+}
+
+// Follows Save field by field: name, the words, the look, caption, icon text, layout kind, child count.
+bool SQ_SkipPlainWidgetPart(s_ObjectStream* stream) {
+    int own = 0;
+    if (!SkipText(stream) || !SkipBytes(stream, 4L * t_WidgetFields::WordCount) || !PeekInt(stream, own)) return false;
+    if (own && (!SkipBytes(stream, 4L * (t_WidgetLook::GroupCount * t_WidgetLook::RoleCount +
+                                         t_WidgetLook::FontWordCount)) ||
+                !SkipText(stream)))
+        return false;
+    int layout = 0, children = 0;
+    return SkipBytes(stream, 4) && SkipText(stream) && SkipText(stream) && PeekInt(stream, layout) &&
+           layout == layoutNone && PeekInt(stream, children) && children == 0;
+}
 
 long SQ_QWidgetManager(void* object, s_ObjectStream* stream, int operation, void* param) {
     if (!object) return 0;
