@@ -146,7 +146,7 @@ void t_WidgetFields::ApplyBehaviour(QWidget* widget) const {
 void t_WidgetFields::ApplyBackground(QWidget* widget) const {
     if (words[wOwnBackground] == 1) {
         const QColor color = QColor::fromRgb(std::uint32_t(words[wBackgroundColor]) | 0xFF000000u);
-        const bool same = BackgroundColor(widget) == color;
+        const bool same = BackgroundColor(widget).rgb() == color.rgb();
         // The colour may have come with the palette, which sets only the roles that differ from what
         // the widget inherits: the background role is set here all the same, so it stays its own.
         if (same && OwnBackground(widget, color)) return;

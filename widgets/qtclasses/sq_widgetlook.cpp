@@ -152,23 +152,23 @@ void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
 
 // Only the roles that differ are set, and a palette equal to the one the widget has already (from its
 // parent, say) is not set at all: many widgets carry their palette only for their font's sake.
-// A role with one colour in all three groups gets one brush for all of them.
+// Colours are compared as the file holds them, 8 bits a channel: the style computes some roles more
+// finely. A role with one colour in all three groups gets one brush for all of them.
 void t_WidgetLook::ApplyPalette(QWidget* widget) const {
     const QPalette& current = widget->palette();
+    const auto differs = [&](int g, int role) {
+        return current.color(groups[g], roles[role]).rgb() != colors[g][role].rgb();
+    };
     std::optional<QPalette> palette;
     for (int role = 0; role < RoleCount; ++role) {
-        bool differs = false;
-        for (int g = 0; g < GroupCount; ++g)
-            differs = differs || current.color(groups[g], roles[role]) != colors[g][role];
-        if (!differs) continue;
+        if (!differs(0, role) && !differs(1, role) && !differs(2, role)) continue;
         if (!palette) palette = current;
         if (colors[0][role] == colors[1][role] && colors[0][role] == colors[2][role]) {
             palette->setColor(roles[role], colors[0][role]);
             continue;
         }
         for (int g = 0; g < GroupCount; ++g)
-            if (current.color(groups[g], roles[role]) != colors[g][role])
-                palette->setColor(groups[g], roles[role], colors[g][role]);
+            if (differs(g, role)) palette->setColor(groups[g], roles[role], colors[g][role]);
     }
     if (palette) widget->setPalette(*palette);
 }
