@@ -61,7 +61,8 @@ constinit std::array<t_ClassAnswer, 128> classAnswers{};
 
 unsigned ClassBits(const QObject* object) {
     const QMetaObject* const metaObject = object->metaObject();
-    t_ClassAnswer& slot = classAnswers[(reinterpret_cast<std::uintptr_t>(metaObject) >> 4) % classAnswers.size()];
+    const std::size_t index = (reinterpret_cast<std::uintptr_t>(metaObject) >> 4) % classAnswers.size();
+    t_ClassAnswer& slot = classAnswers[index];
     if (slot.metaObject != metaObject) slot = {metaObject, ClassOf(object)};
     return slot.bits;
 }

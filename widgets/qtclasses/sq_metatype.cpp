@@ -22,15 +22,15 @@ void* SQ_Adopt(QObject* object) {
     return object;
 }
 
-t_SMetaType* SQ_MarkNewInParent(t_SMetaType* type) {
-    // Any non-null value marks; the type itself is at hand.
-    type->AddMetaData(SQ_mdNewInParent, type);
+t_SMetaType* SQ_MarkNewInParent(t_SMetaType* type, void* (*make)(void* parent)) {
+    type->AddMetaData(SQ_mdNewInParent, reinterpret_cast<void*>(make));
     return type;
 }
 
 QWidget* SQ_NewInParent(t_SMetaType* type, QWidget* parent) {
-    if (!type || !type->GetMetaDataByType(SQ_mdNewInParent)) return nullptr;
-    return static_cast<QWidget*>(static_cast<QObject*>(type->New(parent)));
+    void* const make = type ? type->GetMetaDataByType(SQ_mdNewInParent) : nullptr;
+    if (!make) return nullptr;
+    return static_cast<QWidget*>(static_cast<QObject*>(reinterpret_cast<void* (*)(void*)>(make)(parent)));
 }
 
 void SQ_RegisterType(t_SMetaType* type, std::initializer_list<const QMetaObject*> metaObjects) {

@@ -1,5 +1,6 @@
 #include <VornType/sq_reparent.h>
 
+#include <VornType/vornwindow.h>
 #include <VornType/vornwindow_flags.h>
 
 #include <QWidget>
@@ -8,7 +9,7 @@ void SQ_Reparent(QWidget* widget, QWidget* parent, int flags, const QPoint& posi
     if (!widget || widget == parent) return;
     const QSize size = widget->size();
     const bool popup = (widget->windowFlags() & Qt::WindowType_Mask) == Qt::Popup;
-    const bool ownWindow = widget->inherits("VornWindow");
+    const bool ownWindow = qobject_cast<VornWindow*>(widget) != nullptr;
     const Qt::WindowFlags wanted = VornWindow_QtWindowFlags(flags, parent != nullptr);
     // A plain child already under `parent` that is to stay a plain child (one made in place) is not
     // moved: setting the same parent again costs Qt a full round of parent-change work.
