@@ -1,5 +1,14 @@
 // Forms saved into object streams and loaded back, beside building the same form in code with plain Qt
 // and beside a hand-written QDataStream serialiser of the same data, at 1,000 and 10,000 widgets.
+//
+// The references are built alike: BuildForm makes the form in code (classes, names, geometries, texts,
+// palettes and fonts) and is both what is saved and the code reference; the QDataStream format writes
+// and reads the same data a widget record holds (state, geometries, sizes, background, cursor, focus,
+// palette and font where either is the widget's own, caption, icon text, text and children). Only
+// making counts: deleting what an iteration made is outside the timing for every figure. The table at
+// the end gives wall and CPU time of each figure beside its reference with the ratios, and the growth
+// from 1,000 to 10,000 widgets. Run with --benchmark_repetitions=3 on a shared machine: medians are
+// compared.
 #include "bench_support.h"
 
 #include <Ondrel/s_objectstream.h>
