@@ -131,9 +131,10 @@ QObject* LoadForm(const std::string& path) {
 
 constexpr QPalette::ColorGroup lookGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 constexpr QPalette::ColorRole lookRoles[] = {
-    QPalette::WindowText, QPalette::Button,   QPalette::Light,     QPalette::Dark,       QPalette::Mid,
-    QPalette::Text,       QPalette::Base,     QPalette::Window,    QPalette::Midlight,   QPalette::BrightText,
-    QPalette::ButtonText, QPalette::Shadow,   QPalette::Highlight, QPalette::HighlightedText};
+    QPalette::WindowText, QPalette::Button,         QPalette::Light,      QPalette::Dark,
+    QPalette::Mid,        QPalette::Text,           QPalette::Base,       QPalette::Window,
+    QPalette::Midlight,   QPalette::BrightText,     QPalette::ButtonText, QPalette::Shadow,
+    QPalette::Highlight,  QPalette::HighlightedText};
 
 // The same palette and font data the form record holds: the colours of 14 roles in three groups, and
 // the font's family, size, weight and style flags.
@@ -141,8 +142,8 @@ void WriteLook(QDataStream& out, const QPalette& palette, const QFont& font) {
     for (const QPalette::ColorGroup group : lookGroups)
         for (const QPalette::ColorRole role : lookRoles)
             out << quint32(palette.color(group, role).rgb());
-    out << font.family() << qint32(font.pointSize()) << qint32(font.weight()) << font.italic() << font.underline()
-        << font.strikeOut() << font.fixedPitch() << qint32(font.styleHint());
+    out << font.family() << qint32(font.pointSize()) << qint32(font.weight()) << font.italic()
+        << font.underline() << font.strikeOut() << font.fixedPitch() << qint32(font.styleHint());
 }
 
 void ReadLook(QDataStream& in, QWidget* widget) {
@@ -172,12 +173,14 @@ void ReadLook(QDataStream& in, QWidget* widget) {
 void WriteWidgetState(QDataStream& out, const QWidget* widget) {
     const QWidget* const parent = widget->parentWidget();
     const QPalette& palette = widget->palette();
-    out << widget->isEnabled() << widget->isHidden() << widget->hasMouseTracking() << qint32(widget->windowState())
-        << qint32(widget->windowFlags()) << widget->frameGeometry() << widget->geometry() << widget->normalGeometry()
-        << widget->minimumSize() << widget->maximumSize() << widget->sizeIncrement() << widget->baseSize()
+    out << widget->isEnabled() << widget->isHidden() << widget->hasMouseTracking()
+        << qint32(widget->windowState()) << qint32(widget->windowFlags()) << widget->frameGeometry()
+        << widget->geometry() << widget->normalGeometry() << widget->minimumSize() << widget->maximumSize()
+        << widget->sizeIncrement() << widget->baseSize()
         << (palette.color(widget->backgroundRole()) != palette.color(QPalette::Window))
-        << palette.color(widget->backgroundRole()) << qint32(widget->cursor().shape()) << widget->acceptDrops()
-        << widget->isActiveWindow() << widget->hasFocus() << qint32(widget->focusPolicy());
+        << palette.color(widget->backgroundRole()) << qint32(widget->cursor().shape())
+        << widget->acceptDrops() << widget->isActiveWindow() << widget->hasFocus()
+        << qint32(widget->focusPolicy());
     const bool ownPalette = parent ? palette != parent->palette() : true;
     const bool ownFont = parent ? widget->font() != parent->font() : true;
     out << (ownPalette || ownFont);
@@ -186,15 +189,16 @@ void WriteWidgetState(QDataStream& out, const QWidget* widget) {
 }
 
 void ReadWidgetState(QDataStream& in, QWidget* widget) {
-    bool enabled = true, hidden = false, tracking = false, ownBackground = false, drops = false, active = false,
-         focus = false, ownLook = false, layout = false;
+    bool enabled = true, hidden = false, tracking = false, ownBackground = false, drops = false,
+         active = false, focus = false, ownLook = false, layout = false;
     qint32 state = 0, flags = 0, cursor = 0, policy = 0;
     QRect frame, geometry, normal;
     QSize minimum, maximum, increment, base;
     QColor background;
     QString caption, iconText;
-    in >> enabled >> hidden >> tracking >> state >> flags >> frame >> geometry >> normal >> minimum >> maximum >>
-        increment >> base >> ownBackground >> background >> cursor >> drops >> active >> focus >> policy >> ownLook;
+    in >> enabled >> hidden >> tracking >> state >> flags >> frame >> geometry >> normal >> minimum >>
+        maximum >> increment >> base >> ownBackground >> background >> cursor >> drops >> active >> focus >>
+        policy >> ownLook;
     if (ownLook) ReadLook(in, widget);
     in >> caption >> iconText >> layout;
     widget->setGeometry(geometry);
@@ -331,15 +335,15 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s   %s\n", "figure (ms)", "wall", "ref", "ratio", "cpu", "ref",
-                    "ratio", "reference");
+        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s   %s\n", "figure (ms)", "wall", "ref", "ratio", "cpu",
+                    "ref", "ratio", "reference");
         for (const char* size : {"1000", "10000"}) {
             Row("load", "BM_FormLoad", "BM_Reference_CreateInCode", size);
             Row("load", "BM_FormLoad", "BM_Reference_DataStreamLoad", size);
             Row("save", "BM_FormSave", "BM_Reference_DataStreamSave", size);
         }
-        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s\n", "growth 1,000 -> 10,000 widgets", "wall", "", "", "cpu",
-                    "", "");
+        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s\n", "growth 1,000 -> 10,000 widgets", "wall", "", "",
+                    "cpu", "", "");
         for (const char* name : {"BM_FormLoad", "BM_Reference_CreateInCode", "BM_Reference_DataStreamLoad",
                                  "BM_FormSave", "BM_Reference_DataStreamSave"})
             Growth(name);
@@ -370,7 +374,8 @@ private:
         const t_Times* const small = Find(std::string(name) + "/widgets:1000");
         const t_Times* const large = Find(std::string(name) + "/widgets:10000");
         if (!small || !large) return;
-        std::printf("%-34s %8.2fx %9s %7s   %8.2fx\n", name, large->wall / small->wall, "", "", large->cpu / small->cpu);
+        std::printf("%-34s %8.2fx %9s %7s   %8.2fx\n", name, large->wall / small->wall, "", "",
+                    large->cpu / small->cpu);
     }
 
     std::map<std::string, t_Times> i_times;

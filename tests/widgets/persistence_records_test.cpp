@@ -6,8 +6,8 @@
 #include <VornType/sq_gridlayout.h>
 #include <VornType/sq_iconset.h>
 #include <VornType/sq_styles.h>
-#include <VornType/sqtypes_widget.h>
 #include <VornType/sqtypes_images.h>
+#include <VornType/sqtypes_widget.h>
 #include <VornType/sqtypes_widgetbutton.h>
 
 #include <QLabel>
@@ -19,8 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {

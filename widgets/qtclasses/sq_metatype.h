@@ -30,7 +30,7 @@ inline constexpr int SQ_mdNewInParent = 0x5351;
 
 /// SQTYPES_DEFINE_METATYPE for a widget class that also has a maker inside a parent, `MakeFunction`
 /// (kept under SQ_mdNewInParent from the meta type's creation on). Delete is SQ_DeleteObject.
-#define SQTYPES_DEFINE_CHILD_METATYPE(Class, ParentFunction, NewFunction, MakeFunction)                        \
+#define SQTYPES_DEFINE_CHILD_METATYPE(Class, ParentFunction, NewFunction, MakeFunction)                      \
     namespace {                                                                                              \
     constexpr t_Ondrel_omt_Info Class##_omt_Info = {"SQTypes::" #Class, #Class, ParentFunction, NewFunction, \
                                                     &SQ_DeleteObject};                                       \

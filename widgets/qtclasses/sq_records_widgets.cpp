@@ -129,7 +129,8 @@ QString EditorTextAhead(s_ObjectStream* stream) {
         SQ_Record::ReadInt(stream, length);
         stream->SetPosition(stream->Position() - 4);
     }
-    if (length >= 0 && length <= editorTextLimit && length <= stream->Remaining() - 4) SQ_Record::ReadText(stream, text);
+    if (length >= 0 && length <= editorTextLimit && length <= stream->Remaining() - 4)
+        SQ_Record::ReadText(stream, text);
     stream->SetPosition(start);
     return text;
 }
@@ -265,7 +266,8 @@ long SQ_ComboBoxManager(void* object, s_ObjectStream* stream, int operation, voi
 }
 
 long SQ_LineEditManager(void* object, s_ObjectStream* stream, int operation, void* param) {
-    // Only an editor of exactly this class: a derived class without a manager of its own is made by its type.
+    // Only an editor of exactly this class: a derived class without a manager of its own is made by its
+    // type.
     if (operation == Ondrel_smCreate && object == SMetaType_QLineEdit()) return LineEditCreate(stream, param);
     return SQ_DerivedRecord<QLineEdit>(SMetaType_QLineEdit(), object, stream, operation, param, &SaveLineEdit,
                                        &LoadLineEdit);

@@ -174,5 +174,6 @@ void t_WidgetFields::ApplyCursor(QWidget* widget) const {
         return;
     }
     // Editors set their own cursor: most records bring back the one the widget has.
-    if (widget->cursor().shape() != Qt::CursorShape(shape)) widget->setCursor(QCursor(Qt::CursorShape(shape)));
+    if (widget->cursor().shape() != Qt::CursorShape(shape))
+        widget->setCursor(QCursor(Qt::CursorShape(shape)));
 }

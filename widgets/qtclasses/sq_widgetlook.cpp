@@ -41,7 +41,8 @@ bool OwnPalette(const QWidget* widget) {
     const QPalette& palette = widget->palette();
     const QWidget* const parent = widget->parentWidget();
     const QPalette application = QApplication::palette(widget);
-    if (SamePalette(palette, application, false) || (parent && SamePalette(palette, parent->palette(), false)))
+    if (SamePalette(palette, application, false) ||
+        (parent && SamePalette(palette, parent->palette(), false)))
         return false;
     if (SamePalette(palette, application)) return false;
     return !parent || !SamePalette(palette, parent->palette());

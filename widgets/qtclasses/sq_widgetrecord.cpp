@@ -145,8 +145,6 @@ long ReadLayout(s_ObjectStream* stream, QWidget* widget, bool noLayout) {
     return bytes + stream->ReadObject(GetTypeByQObject(layout), &object, nullptr);
 }
 
-// Step 7: objects that are not widgets join the widget here; widgets have placed themselves. Each
-// child read then moves to the end of the child list in file order, so the children keep their order.
 // Plain child widgets made in place already close the child list in file order: then nothing moves.
 bool PlacedInFileOrder(const QWidget* widget, const t_QChildsList& children) {
     const QObjectList& list = widget->children();
@@ -160,6 +158,8 @@ bool PlacedInFileOrder(const QWidget* widget, const t_QChildsList& children) {
     return true;
 }
 
+// Step 7: objects that are not widgets join the widget here; widgets have placed themselves. Each
+// child read then moves to the end of the child list in file order, so the children keep their order.
 long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
     t_QChildsList children(widget, false);
     const long bytes = children.ReadChilds(stream, nullptr);
@@ -305,12 +305,12 @@ QWidget* SQ_CreationParent(s_ObjectStream* stream, void* param) {
 
 // Follows Save field by field: name, the words, the look, caption, icon text, layout kind, child count.
 bool SQ_SkipPlainWidgetPart(s_ObjectStream* stream) {
+    constexpr long lookBytes =
+        4L * (t_WidgetLook::GroupCount * t_WidgetLook::RoleCount + t_WidgetLook::FontWordCount);
     int own = 0;
-    if (!SkipText(stream) || !SkipBytes(stream, 4L * t_WidgetFields::WordCount) || !PeekInt(stream, own)) return false;
-    if (own && (!SkipBytes(stream, 4L * (t_WidgetLook::GroupCount * t_WidgetLook::RoleCount +
-                                         t_WidgetLook::FontWordCount)) ||
-                !SkipText(stream)))
+    if (!SkipText(stream) || !SkipBytes(stream, 4L * t_WidgetFields::WordCount) || !PeekInt(stream, own))
         return false;
+    if (own && (!SkipBytes(stream, lookBytes) || !SkipText(stream))) return false;
     int layout = 0, children = 0;
     return SkipBytes(stream, 4) && SkipText(stream) && SkipText(stream) && PeekInt(stream, layout) &&
            layout == layoutNone && PeekInt(stream, children) && children == 0;
