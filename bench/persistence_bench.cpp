@@ -1,5 +1,14 @@
 // Forms saved into object streams and loaded back, beside building the same form in code with plain Qt
 // and beside a hand-written QDataStream serialiser of the same data, at 1,000 and 10,000 widgets.
+//
+// The references are built alike: BuildForm makes the form in code (classes, names, geometries, texts,
+// palettes and fonts) and is both what is saved and the code reference; the QDataStream format writes
+// and reads the same data a widget record holds (state, geometries, sizes, background, cursor, focus,
+// palette and font where either is the widget's own, caption, icon text, text and children). Only
+// making counts: deleting what an iteration made is outside the timing for every figure. The table at
+// the end gives wall and CPU time of each figure beside its reference with the ratios, and the growth
+// from 1,000 to 10,000 widgets. Run with --benchmark_repetitions=3 on a shared machine: medians are
+// compared.
 #include "bench_support.h"
 
 #include <Ondrel/s_objectstream.h>
@@ -11,12 +20,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -43,8 +57,25 @@ QString LeafText(const QWidget* leaf) {
     return {};
 }
 
+// Every seventh widget has a palette of its own and every eleventh a font of its own, as forms made in
+// a designer have: the saved form and the reference built in code carry the same ones.
+void Dress(QWidget* widget, int number) {
+    if (number % 7 == 0) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor(0xF0, 0xE0, number % 256));
+        palette.setColor(QPalette::Button, QColor(number % 256, 0xC0, 0xA0));
+        widget->setPalette(palette);
+    }
+    if (number % 11 == 0) {
+        QFont font = widget->font();
+        font.setPointSize(8 + number % 5);
+        font.setBold(true);
+        widget->setFont(font);
+    }
+}
+
 // Depth first, `fan` children per container, containers down to the fifth level and leaves of mixed
-// classes there, until `remaining` widgets exist.
+// classes there, until `remaining` widgets exist. Each has a name and a geometry, some a palette or a font.
 void Fill(QWidget* parent, int depth, int& remaining) {
     for (int i = 0; i < fan && remaining > 0; ++i) {
         --remaining;
@@ -53,6 +84,7 @@ void Fill(QWidget* parent, int depth, int& remaining) {
                                                       : NewLeaf(number % kKinds, parent, QString::number(number));
         child->setObjectName(QStringLiteral("w%1").arg(number));
         child->setGeometry(number % 300, number % 200, 40, 20);
+        Dress(child, number);
         if (depth + 1 < depthLimit) Fill(child, depth + 1, remaining);
     }
 }
@@ -97,33 +129,78 @@ QObject* LoadForm(const std::string& path) {
     return static_cast<QObject*>(object);
 }
 
+constexpr QPalette::ColorGroup lookGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+constexpr QPalette::ColorRole lookRoles[] = {
+    QPalette::WindowText, QPalette::Button,         QPalette::Light,      QPalette::Dark,
+    QPalette::Mid,        QPalette::Text,           QPalette::Base,       QPalette::Window,
+    QPalette::Midlight,   QPalette::BrightText,     QPalette::ButtonText, QPalette::Shadow,
+    QPalette::Highlight,  QPalette::HighlightedText};
+
+// The same palette and font data the form record holds: the colours of 14 roles in three groups, and
+// the font's family, size, weight and style flags.
+void WriteLook(QDataStream& out, const QPalette& palette, const QFont& font) {
+    for (const QPalette::ColorGroup group : lookGroups)
+        for (const QPalette::ColorRole role : lookRoles)
+            out << quint32(palette.color(group, role).rgb());
+    out << font.family() << qint32(font.pointSize()) << qint32(font.weight()) << font.italic()
+        << font.underline() << font.strikeOut() << font.fixedPitch() << qint32(font.styleHint());
+}
+
+void ReadLook(QDataStream& in, QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : lookGroups)
+        for (const QPalette::ColorRole role : lookRoles) {
+            quint32 rgb = 0;
+            in >> rgb;
+            palette.setColor(group, role, QColor::fromRgb(rgb));
+        }
+    QString family;
+    qint32 size = 0, weight = 0, hint = 0;
+    bool italic = false, underline = false, strikeOut = false, fixedPitch = false;
+    in >> family >> size >> weight >> italic >> underline >> strikeOut >> fixedPitch >> hint;
+    QFont font(family, size, weight, italic);
+    font.setUnderline(underline);
+    font.setStrikeOut(strikeOut);
+    font.setFixedPitch(fixedPitch);
+    font.setStyleHint(QFont::StyleHint(hint));
+    widget->setPalette(palette);
+    widget->setFont(font);
+}
+
 // What the form record holds of every widget, gathered and written the way an application would write
-// its own format: state, geometries, sizes, background, cursor, focus, whether palette and font are its
-// own, caption and icon text.
+// its own format: state, geometries, sizes, background, cursor, focus, palette and font where either is
+// its own, caption and icon text.
 void WriteWidgetState(QDataStream& out, const QWidget* widget) {
     const QWidget* const parent = widget->parentWidget();
     const QPalette& palette = widget->palette();
-    out << widget->isEnabled() << widget->isHidden() << widget->hasMouseTracking() << qint32(widget->windowState())
-        << qint32(widget->windowFlags()) << widget->frameGeometry() << widget->geometry() << widget->normalGeometry()
-        << widget->minimumSize() << widget->maximumSize() << widget->sizeIncrement() << widget->baseSize()
+    out << widget->isEnabled() << widget->isHidden() << widget->hasMouseTracking()
+        << qint32(widget->windowState()) << qint32(widget->windowFlags()) << widget->frameGeometry()
+        << widget->geometry() << widget->normalGeometry() << widget->minimumSize() << widget->maximumSize()
+        << widget->sizeIncrement() << widget->baseSize()
         << (palette.color(widget->backgroundRole()) != palette.color(QPalette::Window))
-        << palette.color(widget->backgroundRole()) << qint32(widget->cursor().shape()) << widget->acceptDrops()
-        << widget->isActiveWindow() << widget->hasFocus() << qint32(widget->focusPolicy())
-        << (parent ? palette != parent->palette() : true) << (parent ? widget->font() != parent->font() : true)
-        << widget->windowTitle() << widget->windowIconText() << (widget->layout() != nullptr);
+        << palette.color(widget->backgroundRole()) << qint32(widget->cursor().shape())
+        << widget->acceptDrops() << widget->isActiveWindow() << widget->hasFocus()
+        << qint32(widget->focusPolicy());
+    const bool ownPalette = parent ? palette != parent->palette() : true;
+    const bool ownFont = parent ? widget->font() != parent->font() : true;
+    out << (ownPalette || ownFont);
+    if (ownPalette || ownFont) WriteLook(out, palette, widget->font());
+    out << widget->windowTitle() << widget->windowIconText() << (widget->layout() != nullptr);
 }
 
 void ReadWidgetState(QDataStream& in, QWidget* widget) {
-    bool enabled = true, hidden = false, tracking = false, ownBackground = false, drops = false, active = false,
-         focus = false, ownPalette = false, ownFont = false, layout = false;
+    bool enabled = true, hidden = false, tracking = false, ownBackground = false, drops = false,
+         active = false, focus = false, ownLook = false, layout = false;
     qint32 state = 0, flags = 0, cursor = 0, policy = 0;
     QRect frame, geometry, normal;
     QSize minimum, maximum, increment, base;
     QColor background;
     QString caption, iconText;
-    in >> enabled >> hidden >> tracking >> state >> flags >> frame >> geometry >> normal >> minimum >> maximum >>
-        increment >> base >> ownBackground >> background >> cursor >> drops >> active >> focus >> policy >>
-        ownPalette >> ownFont >> caption >> iconText >> layout;
+    in >> enabled >> hidden >> tracking >> state >> flags >> frame >> geometry >> normal >> minimum >>
+        maximum >> increment >> base >> ownBackground >> background >> cursor >> drops >> active >> focus >>
+        policy >> ownLook;
+    if (ownLook) ReadLook(in, widget);
+    in >> caption >> iconText >> layout;
     widget->setGeometry(geometry);
     widget->setMinimumSize(minimum);
     widget->setMaximumSize(maximum);
@@ -245,16 +322,67 @@ BENCHMARK(BM_Reference_DataStreamSave)->Arg(1000)->Arg(10000)->ArgName("widgets"
 
 } // namespace
 
+// Ends the run with each figure beside its reference, wall and CPU time alike, and with how each figure
+// grows from 1,000 to 10,000 widgets (10.0 is linear). With repetitions the medians are compared.
+class t_FormReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                i_times[run.run_name.str()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s   %s\n", "figure (ms)", "wall", "ref", "ratio", "cpu",
+                    "ref", "ratio", "reference");
+        for (const char* size : {"1000", "10000"}) {
+            Row("load", "BM_FormLoad", "BM_Reference_CreateInCode", size);
+            Row("load", "BM_FormLoad", "BM_Reference_DataStreamLoad", size);
+            Row("save", "BM_FormSave", "BM_Reference_DataStreamSave", size);
+        }
+        std::printf("\n%-34s %9s %9s %7s   %9s %9s %7s\n", "growth 1,000 -> 10,000 widgets", "wall", "", "",
+                    "cpu", "", "");
+        for (const char* name : {"BM_FormLoad", "BM_Reference_CreateInCode", "BM_Reference_DataStreamLoad",
+                                 "BM_FormSave", "BM_Reference_DataStreamSave"})
+            Growth(name);
+    }
+
+private:
+    struct t_Times {
+        double wall;
+        double cpu;
+    };
+
+    const t_Times* Find(const std::string& name) const {
+        const auto found = i_times.find(name);
+        return found == i_times.end() ? nullptr : &found->second;
+    }
+
+    void Row(const char* what, const char* figure, const char* reference, const char* size) const {
+        const std::string suffix = std::string("/widgets:") + size;
+        const t_Times* const f = Find(figure + suffix);
+        const t_Times* const r = Find(reference + suffix);
+        if (!f || !r) return;
+        const std::string label = std::string(what) + ", " + size + " widgets";
+        std::printf("%-34s %9.2f %9.2f %6.2fx   %9.2f %9.2f %6.2fx   %s\n", label.c_str(), f->wall, r->wall,
+                    f->wall / r->wall, f->cpu, r->cpu, f->cpu / r->cpu, reference);
+    }
+
+    void Growth(const char* name) const {
+        const t_Times* const small = Find(std::string(name) + "/widgets:1000");
+        const t_Times* const large = Find(std::string(name) + "/widgets:10000");
+        if (!small || !large) return;
+        std::printf("%-34s %8.2fx %9s %7s   %8.2fx\n", name, large->wall / small->wall, "", "",
+                    large->cpu / small->cpu);
+    }
+
+    std::map<std::string, t_Times> i_times;
+};
+
 int main(int argc, char** argv) {
     t_WidgetBenchApp app(argc, argv);
-    app.Run({
-        {"BM_FormLoad/widgets:1000", "BM_Reference_CreateInCode/widgets:1000"},
-        {"BM_FormLoad/widgets:10000", "BM_Reference_CreateInCode/widgets:10000"},
-        {"BM_FormLoad/widgets:1000", "BM_Reference_DataStreamLoad/widgets:1000"},
-        {"BM_FormLoad/widgets:10000", "BM_Reference_DataStreamLoad/widgets:10000"},
-        {"BM_FormSave/widgets:1000", "BM_Reference_DataStreamSave/widgets:1000"},
-        {"BM_FormSave/widgets:10000", "BM_Reference_DataStreamSave/widgets:10000"},
-        {"BM_FormLoad/widgets:10000", "BM_FormLoad/widgets:1000"},
-        {"BM_FormSave/widgets:10000", "BM_FormSave/widgets:1000"},
-    });
+    t_FormReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
 }

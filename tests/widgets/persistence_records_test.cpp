@@ -4,11 +4,15 @@
 #include <VornType/sq_access.h>
 #include <VornType/sq_childslist.h>
 #include <VornType/sq_gridlayout.h>
+#include <VornType/sq_iconset.h>
 #include <VornType/sq_styles.h>
+#include <VornType/sqtypes_images.h>
 #include <VornType/sqtypes_widget.h>
 #include <VornType/sqtypes_widgetbutton.h>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -70,6 +75,67 @@ TEST(WidgetRecord, AnOwnFontWithTheDefaultPaletteIsWrittenAndComesBack) {
     ASSERT_NE(loadedWidget, nullptr);
     EXPECT_EQ(loadedWidget->font().pointSize(), 23);
     EXPECT_TRUE(loadedWidget->font().underline());
+}
+
+// An editor made with its text read ahead, and one whose record is not a plain widget part (it has a
+// child), come back alike: with their text, once, and with their children.
+TEST(WidgetRecord, EditorsComeBackWithTheirTextWhetherOrNotItIsReadAhead) {
+    QWidget form;
+    auto* const plain = new QLineEdit(QStringLiteral("plain text"), &form);
+    plain->setObjectName(QStringLiteral("plain"));
+    auto* const holding = new QLineEdit(QStringLiteral("holds a label"), &form);
+    holding->setObjectName(QStringLiteral("holding"));
+    (new QLabel(QStringLiteral("inside"), holding))->setObjectName(QStringLiteral("inside"));
+    const t_Bytes first = SaveForm(&form, FormPath("editorsA"));
+    const t_Loaded loaded = LoadForm(FormPath("editorsA"));
+    ASSERT_EQ(loaded.code, 0);
+    const t_Owned copy(loaded.object);
+    auto* const plainCopy = copy->findChild<QLineEdit*>(QStringLiteral("plain"));
+    auto* const holdingCopy = copy->findChild<QLineEdit*>(QStringLiteral("holding"));
+    ASSERT_NE(plainCopy, nullptr);
+    ASSERT_NE(holdingCopy, nullptr);
+    EXPECT_EQ(plainCopy->text(), QStringLiteral("plain text"));
+    EXPECT_FALSE(plainCopy->isModified());
+    EXPECT_EQ(holdingCopy->text(), QStringLiteral("holds a label"));
+    EXPECT_NE(holdingCopy->findChild<QLabel*>(QStringLiteral("inside")), nullptr);
+    // Records are found by their offsets in the file: both files' names have the same length.
+    EXPECT_EQ(FirstDifference(FileBody(SaveForm(copy.get(), FormPath("editorsB"))), FileBody(first)), -1);
+}
+
+QPixmap Filled(QColor color, int side) {
+    QPixmap pixmap(side, side);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+// Every pixmap the set holds is written, in every size and mode; the ones it only generates are not.
+TEST(IconSetRecord, EveryPixmapTheSetHoldsComesBack) {
+    SQ_IconSet set(Filled(Qt::red, 16), SQ_IconSet::Small);
+    set.setPixmap(Filled(Qt::green, 32), SQ_IconSet::Large);
+    set.setPixmap(Filled(Qt::blue, 16), SQ_IconSet::Small, SQ_IconSet::Active);
+    set.setPixmap(Filled(Qt::yellow, 32), SQ_IconSet::Large, SQ_IconSet::Disabled);
+    const std::string path = FormPath("iconset");
+    {
+        const t_Stream stream = NewStream();
+        stream->Open(path.c_str(), 1);
+        stream->WriteObject(SMetaType_QIconSet(), &set, nullptr);
+        stream->Close();
+    }
+    const t_Stream stream = NewStream();
+    stream->Open(path.c_str(), 2);
+    void* object = nullptr;
+    stream->ReadObject(SMetaType_QIconSet(), &object, nullptr);
+    stream->Close();
+    ASSERT_NE(object, nullptr);
+    const std::unique_ptr<SQ_IconSet> copy(static_cast<SQ_IconSet*>(object));
+    for (const SQ_IconSet::Size size : {SQ_IconSet::Small, SQ_IconSet::Large})
+        for (const SQ_IconSet::Mode mode : {SQ_IconSet::Normal, SQ_IconSet::Disabled, SQ_IconSet::Active}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " mode " << mode);
+            EXPECT_EQ(copy->isGenerated(size, mode), set.isGenerated(size, mode));
+            if (!set.isGenerated(size, mode)) {
+                EXPECT_EQ(copy->pixmap(size, mode).toImage(), set.pixmap(size, mode).toImage());
+            }
+        }
 }
 
 TEST(WidgetRecord, AGridOfThreeColumnsAndTwoRowsIsKindFourThreeTwoAndComesBackSo) {

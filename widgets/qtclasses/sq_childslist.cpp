@@ -15,8 +15,19 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
+
+// What a child's class, or its owner's, says about whether the child is Qt's own.
+constexpr unsigned classHelper = 1u << 0;    // a helper Qt creates inside its widgets
+constexpr unsigned classLayout = 1u << 1;    // a layout
+constexpr unsigned classMenu = 1u << 2;      // a menu or menu bar: its actions are its items
+constexpr unsigned classCombo = 1u << 3;     // a combo box
+constexpr unsigned classComboPart = 1u << 4; // what a combo box keeps: editor, completer, model
+constexpr unsigned classItemView = 1u << 5;  // an item view
+constexpr unsigned classViewPart = 1u << 6;  // what a view keeps: model, header
 
 // Qt's own class names of helpers it creates inside its widgets.
 bool IsQtHelperClass(const QObject* child) {
@@ -27,6 +38,33 @@ bool IsQtHelperClass(const QObject* child) {
     for (const char* name : helpers)
         if (child->inherits(name)) return true;
     return false;
+}
+
+unsigned ClassOf(const QObject* object) {
+    const bool model = object->inherits("QAbstractItemModel");
+    return (IsQtHelperClass(object) ? classHelper : 0u) | (object->inherits("QLayout") ? classLayout : 0u) |
+           (object->inherits("QMenu") || object->inherits("QMenuBar") ? classMenu : 0u) |
+           (object->inherits("QComboBox") ? classCombo : 0u) |
+           (model || object->inherits("QLineEdit") || object->inherits("QCompleter") ? classComboPart : 0u) |
+           (object->inherits("QAbstractItemView") ? classItemView : 0u) |
+           (model || object->inherits("QHeaderView") ? classViewPart : 0u);
+}
+
+// Every child of every record is asked about, and a class name test walks the class chain once per
+// name: the answers are kept per class. Meta-objects are static, so a class keeps its slot's answer
+// until another class takes the slot.
+struct t_ClassAnswer {
+    const QMetaObject* metaObject;
+    unsigned bits;
+};
+constinit std::array<t_ClassAnswer, 128> classAnswers{};
+
+unsigned ClassBits(const QObject* object) {
+    const QMetaObject* const metaObject = object->metaObject();
+    const std::size_t index = (reinterpret_cast<std::uintptr_t>(metaObject) >> 4) % classAnswers.size();
+    t_ClassAnswer& slot = classAnswers[index];
+    if (slot.metaObject != metaObject) slot = {metaObject, ClassOf(object)};
+    return slot.bits;
 }
 
 // The layouts of these classes are made and managed by Qt.
@@ -42,18 +80,18 @@ bool SQ_IsInternalChild(const QObject* child) {
     if (!child) return false;
     if (SQ_Record::Dynamic(child, "sq_internal").toBool()) return true;
     if (child->objectName().startsWith(QLatin1String("qt_"))) return true;
-    if (IsQtHelperClass(child)) return true;
+    const unsigned bits = ClassBits(child);
+    if (bits & classHelper) return true;
     const QObject* const owner = child->parent();
-    if (child->inherits("QLayout") && owner && HasInternalLayout(owner)) return true;
+    if (!owner) return false;
+    if ((bits & classLayout) && HasInternalLayout(owner)) return true;
+    const unsigned ownerBits = ClassBits(owner);
     // A menu's actions are its items, which its record writes itself.
-    if (owner && (owner->inherits("QMenu") || owner->inherits("QMenuBar")) && !child->isWidgetType()) return true;
+    if ((ownerBits & classMenu) && !child->isWidgetType()) return true;
     // A combo box's editor, its completer and its list are its own.
-    if (owner && owner->inherits("QComboBox") &&
-        (child->inherits("QLineEdit") || child->inherits("QCompleter") || child->inherits("QAbstractItemModel")))
-        return true;
+    if ((ownerBits & classCombo) && (bits & classComboPart)) return true;
     // Models, selection models and headers belong to the view that shows them.
-    return owner && owner->inherits("QAbstractItemView") &&
-           (child->inherits("QAbstractItemModel") || child->inherits("QHeaderView"));
+    return (ownerBits & classItemView) && (bits & classViewPart);
 }
 
 t_QChildsList::t_QChildsList(QObject* owner, bool save) : i_owner(owner) {

@@ -23,6 +23,29 @@ class QWidget;
         return Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info);                                    \
     }
 
+/// Meta-data key under which a widget class keeps its maker inside a parent: a function that takes the
+/// parent widget (a QWidget* or null). A loader makes such a widget inside the widget of the record that
+/// encloses it, as code would, instead of moving it there afterwards.
+inline constexpr int SQ_mdNewInParent = 0x5351;
+
+/// SQTYPES_DEFINE_METATYPE for a widget class that also has a maker inside a parent, `MakeFunction`
+/// (kept under SQ_mdNewInParent from the meta type's creation on). Delete is SQ_DeleteObject.
+#define SQTYPES_DEFINE_CHILD_METATYPE(Class, ParentFunction, NewFunction, MakeFunction)                      \
+    namespace {                                                                                              \
+    constexpr t_Ondrel_omt_Info Class##_omt_Info = {"SQTypes::" #Class, #Class, ParentFunction, NewFunction, \
+                                                    &SQ_DeleteObject};                                       \
+    constinit t_SMetaType* Class##_metaType = nullptr;                                                       \
+    }                                                                                                        \
+    t_SMetaType* SMetaType_##Class() {                                                                       \
+        if (Class##_metaType) return Class##_metaType;                                                       \
+        return SQ_MarkNewInParent(Ondrel_ObtainMetaType(Class##_metaType, Class##_omt_Info), MakeFunction);  \
+    }
+
+/// Keeps `make` on `type` under SQ_mdNewInParent; returns the type.
+t_SMetaType* SQ_MarkNewInParent(t_SMetaType* type, void* (*make)(void* parent));
+/// A new widget of `type` made inside `parent` by the type's maker; null when the type has none.
+QWidget* SQ_NewInParent(t_SMetaType* type, QWidget* parent);
+
 /// True when a QApplication exists; widgets cannot be made without one.
 bool SQ_HasApplication();
 /// True when a QGuiApplication exists; pixmaps cannot be made without one.

@@ -21,18 +21,19 @@ long SQ_Record::ReadInt(s_ObjectStream* stream, int& value) {
     return bytes;
 }
 
+// Words go to and from the stream as one block: the stream's cost is per call, not per byte.
+static_assert(sizeof(int) == sizeof(std::int32_t));
+
 long SQ_Record::WriteInts(s_ObjectStream* stream, std::initializer_list<int> values) {
-    long bytes = 0;
-    for (const int value : values)
-        bytes += WriteInt(stream, value);
-    return bytes;
+    return stream->WriteDWord(values.begin(), int(values.size()));
+}
+
+long SQ_Record::WriteInts(s_ObjectStream* stream, const int* values, int count) {
+    return stream->WriteDWord(values, count);
 }
 
 long SQ_Record::ReadInts(s_ObjectStream* stream, int* values, int count) {
-    long bytes = 0;
-    for (int i = 0; i < count; ++i)
-        bytes += ReadInt(stream, values[i]);
-    return bytes;
+    return stream->ReadDWord(values, count);
 }
 
 long SQ_Record::ReadBool(s_ObjectStream* stream, bool& value) {
@@ -74,6 +75,37 @@ long SQ_Record::ReadColor(s_ObjectStream* stream, QColor& color) {
     std::uint32_t word = 0;
     const long bytes = stream->ReadDWord(&word, 1);
     color = QColor::fromRgb(word | 0xFF000000u);
+    return bytes;
+}
+
+namespace {
+// Colours go in blocks of up to this many words.
+constexpr int colorBlock = 64;
+} // namespace
+
+long SQ_Record::WriteColors(s_ObjectStream* stream, const QColor* colors, int count) {
+    long bytes = 0;
+    std::uint32_t words[colorBlock];
+    for (int done = 0; done < count;) {
+        const int n = std::min(count - done, colorBlock);
+        for (int i = 0; i < n; ++i)
+            words[i] = colors[done + i].rgb() | 0xFF000000u;
+        bytes += stream->WriteDWord(words, n);
+        done += n;
+    }
+    return bytes;
+}
+
+long SQ_Record::ReadColors(s_ObjectStream* stream, QColor* colors, int count) {
+    long bytes = 0;
+    std::uint32_t words[colorBlock] = {};
+    for (int done = 0; done < count;) {
+        const int n = std::min(count - done, colorBlock);
+        bytes += stream->ReadDWord(words, n);
+        for (int i = 0; i < n; ++i)
+            colors[done + i] = QColor::fromRgb(words[i] | 0xFF000000u);
+        done += n;
+    }
     return bytes;
 }
 

@@ -21,6 +21,7 @@ long WriteInt(s_ObjectStream* stream, int value);
 long ReadInt(s_ObjectStream* stream, int& value);
 /// Words in order; returns 4 per word.
 long WriteInts(s_ObjectStream* stream, std::initializer_list<int> values);
+long WriteInts(s_ObjectStream* stream, const int* values, int count);
 long ReadInts(s_ObjectStream* stream, int* values, int count);
 /// A word read as a flag: any value but 0 is true.
 long ReadBool(s_ObjectStream* stream, bool& value);
@@ -33,6 +34,9 @@ long ReadLatin1(s_ObjectStream* stream, QString& text);
 /// A colour as 0xFFRRGGBB.
 long WriteColor(s_ObjectStream* stream, const QColor& color);
 long ReadColor(s_ObjectStream* stream, QColor& color);
+/// `count` colours in order, each as WriteColor writes it; returns 4 per colour.
+long WriteColors(s_ObjectStream* stream, const QColor* colors, int count);
+long ReadColors(s_ObjectStream* stream, QColor* colors, int count);
 
 /// A dynamic property of the object; invalid when it has none by that name. Much cheaper than
 /// QObject::property, which searches the class's own properties first.

@@ -36,7 +36,8 @@ long LoadButton(QAbstractButton* button, s_ObjectStream* stream) {
         button->setProperty("sq2_pixmap", *pixmap);
         button->setIcon(QIcon(*pixmap));
     }
-    button->setShortcut(SQ_KeyFromQt2(words[0]));
+    const QKeySequence shortcut = SQ_KeyFromQt2(words[0]);
+    if (button->shortcut() != shortcut) button->setShortcut(shortcut);
     SQ_Record::StoreProperty(button, "sq2_autoResize", words[1] != 0 ? 1 : 0);
     button->setAutoRepeat(words[2] != 0);
     return bytes;

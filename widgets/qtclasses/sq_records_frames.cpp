@@ -60,7 +60,9 @@ long SaveFrame(QWidget* widget, s_ObjectStream* stream) {
 void ApplyFrameStyle(QWidget* widget, QFrame* frame, int style) {
     const bool known = (style & QFrame::Shape_Mask) <= lastQt6Shape;
     if (!known || SQ_Record::Dynamic(widget, "sq2_frameStyle").isValid()) widget->setProperty("sq2_frameStyle", style);
-    if (frame) frame->setFrameStyle(known ? style : (QFrame::StyledPanel | (style & QFrame::Shadow_Mask)));
+    const int wanted = known ? style : (QFrame::StyledPanel | (style & QFrame::Shadow_Mask));
+    // Setting a style recomputes the frame's margins and repaints it, even an unchanged one.
+    if (frame && frame->frameStyle() != wanted) frame->setFrameStyle(wanted);
 }
 
 long LoadFrame(QWidget* widget, s_ObjectStream* stream) {
@@ -105,8 +107,10 @@ long LoadLabel(QLabel* label, s_ObjectStream* stream) {
     links->Link(0) = s_ObjectStream::IdentityAddress(std::uint32_t(buddy));
     stream->AddObjectLinks(SMetaType_QLabel(), links);
     label->setAlignment(SQ_AlignmentFromQt2(w[0]));
-    label->setWordWrap(w[0] & SQ_Qt2WordBreak);
-    label->setIndent(w[1]);
+    // Word wrap and indent lay the label out again even when unchanged.
+    const bool wordWrap = w[0] & SQ_Qt2WordBreak;
+    if (label->wordWrap() != wordWrap) label->setWordWrap(wordWrap);
+    if (label->indent() != w[1]) label->setIndent(w[1]);
     SQ_Record::StoreProperty(label, "sq2_autoResize", w[2] != 0 ? 1 : 0);
     label->setTextFormat(w[3] >= Qt::PlainText && w[3] <= Qt::MarkdownText ? Qt::TextFormat(w[3]) : Qt::AutoText);
     label->setText(text);

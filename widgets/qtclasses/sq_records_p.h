@@ -19,6 +19,13 @@ class SQ_IconSet;
 // Objects and widgets.
 long SQ_QObjectManager(void* object, s_ObjectStream* stream, int operation, void* param);
 long SQ_QWidgetManager(void* object, s_ObjectStream* stream, int operation, void* param);
+/// The widget a widget of the record being created is made in: that of the enclosing record, unless
+/// the parameter records ask that it not be placed; null for none.
+QWidget* SQ_CreationParent(s_ObjectStream* stream, void* param);
+/// Moves past the QWidget part of the record being read when that part has neither layout nor
+/// children, reading only what the file holds, so nothing is reported; false otherwise (the position
+/// is then anywhere in the record). A class record reads its own part early this way.
+bool SQ_SkipPlainWidgetPart(s_ObjectStream* stream);
 /// Layouts keep no data of their own: every operation answers 0.
 long SQ_LayoutManager(void* object, s_ObjectStream* stream, int operation, void* param);
 

@@ -116,18 +116,48 @@ long SaveLineEdit(QLineEdit* edit, s_ObjectStream* stream) {
                                                  edit->isModified() ? 1 : 0});
 }
 
+// The longest text an editor holds by default; a longer one is not read ahead.
+constexpr int editorTextLimit = 32767;
+
+// The editor's text, read ahead from its part of the record when what comes before it is a plain
+// widget part; empty otherwise.
+QString EditorTextAhead(s_ObjectStream* stream) {
+    const long start = stream->Position();
+    int length = -1;
+    QString text;
+    if (SQ_SkipPlainWidgetPart(stream) && stream->Remaining() >= 4) {
+        SQ_Record::ReadInt(stream, length);
+        stream->SetPosition(stream->Position() - 4);
+    }
+    if (length >= 0 && length <= editorTextLimit && length <= stream->Remaining() - 4)
+        SQ_Record::ReadText(stream, text);
+    stream->SetPosition(start);
+    return text;
+}
+
+// An editor is made with its text, as code makes it: setting the text afterwards lays it out a second
+// time and builds the editor's accessibility interface. The text is read again with the record.
+long LineEditCreate(s_ObjectStream* stream, void* param) {
+    if (!SQ_HasApplication()) return 0;
+    const QString text = EditorTextAhead(stream);
+    return reinterpret_cast<long>(SQ_Adopt(new QLineEdit(text, SQ_CreationParent(stream, param))));
+}
+
 long LoadLineEdit(QLineEdit* edit, s_ObjectStream* stream) {
     QString text;
     long bytes = SQ_Record::ReadText(stream, text);
     int w[6] = {};
     bytes += SQ_Record::ReadInts(stream, w, 6);
-    edit->setMaxLength(std::max(w[0], 0));
-    edit->setText(text);
-    edit->setFrame(w[1] != 0);
+    // Each setter lays the text out again or repaints: only what differs from a new editor is set.
+    if (edit->text() != text) edit->setText(text);
+    const int maxLength = std::max(w[0], 0);
+    if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+    if (edit->hasFrame() != (w[1] != 0)) edit->setFrame(w[1] != 0);
     edit->setEchoMode(w[2] >= QLineEdit::Normal && w[2] <= QLineEdit::PasswordEchoOnEdit ? QLineEdit::EchoMode(w[2])
                                                                                           : QLineEdit::Normal);
-    edit->setCursorPosition(w[3]);
-    edit->setAlignment(SQ_AlignmentFromQt2(w[4]));
+    if (edit->cursorPosition() != w[3]) edit->setCursorPosition(w[3]);
+    const Qt::Alignment alignment = SQ_AlignmentFromQt2(w[4]);
+    if (edit->alignment() != alignment) edit->setAlignment(alignment);
     edit->setModified(w[5] != 0);
     return bytes;
 }
@@ -236,6 +266,9 @@ long SQ_ComboBoxManager(void* object, s_ObjectStream* stream, int operation, voi
 }
 
 long SQ_LineEditManager(void* object, s_ObjectStream* stream, int operation, void* param) {
+    // Only an editor of exactly this class: a derived class without a manager of its own is made by its
+    // type.
+    if (operation == Ondrel_smCreate && object == SMetaType_QLineEdit()) return LineEditCreate(stream, param);
     return SQ_DerivedRecord<QLineEdit>(SMetaType_QLineEdit(), object, stream, operation, param, &SaveLineEdit,
                                        &LoadLineEdit);
 }

@@ -98,10 +98,7 @@ t_WidgetFields t_WidgetFields::Capture(const QWidget* widget) {
 }
 
 long t_WidgetFields::Write(s_ObjectStream* stream) const {
-    long bytes = 0;
-    for (const int word : words)
-        bytes += SQ_Record::WriteInt(stream, word);
-    return bytes;
+    return SQ_Record::WriteInts(stream, words, WordCount);
 }
 
 long t_WidgetFields::Read(s_ObjectStream* stream) {
@@ -149,11 +146,14 @@ void t_WidgetFields::ApplyBehaviour(QWidget* widget) const {
 void t_WidgetFields::ApplyBackground(QWidget* widget) const {
     if (words[wOwnBackground] == 1) {
         const QColor color = QColor::fromRgb(std::uint32_t(words[wBackgroundColor]) | 0xFF000000u);
-        if (BackgroundColor(widget) == color) return;
+        const bool same = BackgroundColor(widget).rgb() == color.rgb();
+        // The colour may have come with the palette, which sets only the roles that differ from what
+        // the widget inherits: the background role is set here all the same, so it stays its own.
+        if (same && OwnBackground(widget, color)) return;
         QPalette palette = widget->palette();
         palette.setColor(widget->backgroundRole(), color);
         widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
+        if (!same) widget->setAutoFillBackground(true);
         return;
     }
     const int mode = words[wBackgroundMode];
@@ -169,6 +169,11 @@ void t_WidgetFields::ApplyCursor(QWidget* widget) const {
     const int shape = words[wCursor];
     // The shapes Qt can make from a number alone; a bitmap cursor cannot come back from one.
     if (shape < 0 || shape > int(Qt::LastCursor)) return;
-    if (shape == 0 && !widget->testAttribute(Qt::WA_SetCursor)) return;
-    widget->setCursor(QCursor(Qt::CursorShape(shape)));
+    if (!widget->testAttribute(Qt::WA_SetCursor)) {
+        if (shape != 0) widget->setCursor(QCursor(Qt::CursorShape(shape)));
+        return;
+    }
+    // Editors set their own cursor: most records bring back the one the widget has.
+    if (widget->cursor().shape() != Qt::CursorShape(shape))
+        widget->setCursor(QCursor(Qt::CursorShape(shape)));
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -30,10 +31,20 @@ bool SamePalette(const QPalette& a, const QPalette& b) {
     return true;
 }
 
+// A palette that shares its data with the one compared is the same without comparing colours: most
+// widgets share the application's or their parent's.
+bool SamePalette(const QPalette& a, const QPalette& b, bool compare) {
+    return a.isCopyOf(b) || (compare && SamePalette(a, b));
+}
+
 bool OwnPalette(const QWidget* widget) {
     const QPalette& palette = widget->palette();
-    if (SamePalette(palette, QApplication::palette(widget))) return false;
     const QWidget* const parent = widget->parentWidget();
+    const QPalette application = QApplication::palette(widget);
+    if (SamePalette(palette, application, false) ||
+        (parent && SamePalette(palette, parent->palette(), false)))
+        return false;
+    if (SamePalette(palette, application)) return false;
     return !parent || !SamePalette(palette, parent->palette());
 }
 
@@ -70,17 +81,14 @@ bool t_WidgetLook::SameGroup(const QPalette& a, const QPalette& b, QPalette::Col
 }
 
 long t_WidgetLook::WriteGroup(s_ObjectStream* stream, const QPalette& palette, QPalette::ColorGroup group) {
-    long bytes = 0;
-    for (const QPalette::ColorRole role : roles)
-        bytes += SQ_Record::WriteColor(stream, palette.color(group, role));
-    return bytes;
+    QColor colors[RoleCount];
+    for (int role = 0; role < RoleCount; ++role)
+        colors[role] = palette.color(group, roles[role]);
+    return SQ_Record::WriteColors(stream, colors, RoleCount);
 }
 
 long t_WidgetLook::ReadGroup(s_ObjectStream* stream, QColor* colors) {
-    long bytes = 0;
-    for (int role = 0; role < RoleCount; ++role)
-        bytes += SQ_Record::ReadColor(stream, colors[role]);
-    return bytes;
+    return SQ_Record::ReadColors(stream, colors, RoleCount);
 }
 
 void t_WidgetLook::SetGroup(QPalette& palette, QPalette::ColorGroup group, const QColor* colors) {
@@ -115,11 +123,8 @@ t_WidgetLook t_WidgetLook::Capture(const QWidget* widget) {
 long t_WidgetLook::Write(s_ObjectStream* stream) const {
     long bytes = SQ_Record::WriteInt(stream, own ? 1 : 0);
     if (own) {
-        for (const auto& group : colors)
-            for (const QColor& color : group)
-                bytes += SQ_Record::WriteColor(stream, color);
-        for (const int word : fontWords)
-            bytes += SQ_Record::WriteInt(stream, word);
+        bytes += SQ_Record::WriteColors(stream, &colors[0][0], GroupCount * RoleCount);
+        bytes += SQ_Record::WriteInts(stream, fontWords, FontWordCount);
         bytes += SQ_Record::WriteText(stream, family);
     }
     return bytes + SQ_Record::WriteInt(stream, styleCode);
@@ -128,8 +133,7 @@ long t_WidgetLook::Write(s_ObjectStream* stream) const {
 long t_WidgetLook::Read(s_ObjectStream* stream) {
     long bytes = SQ_Record::ReadBool(stream, own);
     if (own) {
-        for (auto& group : colors)
-            bytes += ReadGroup(stream, group);
+        bytes += SQ_Record::ReadColors(stream, &colors[0][0], GroupCount * RoleCount);
         bytes += SQ_Record::ReadInts(stream, fontWords, FontWordCount);
         bytes += SQ_Record::ReadText(stream, family);
     }
@@ -143,10 +147,34 @@ void t_WidgetLook::ApplyStyle(QWidget* widget) const {
 
 void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
     if (!own) return;
-    QPalette palette = widget->palette();
-    for (int g = 0; g < GroupCount; ++g)
-        SetGroup(palette, groups[g], colors[g]);
-    widget->setPalette(palette);
+    ApplyPalette(widget);
+    ApplyFont(widget);
+}
+
+// Only the roles that differ are set, and a palette equal to the one the widget has already (from its
+// parent, say) is not set at all: many widgets carry their palette only for their font's sake.
+// Colours are compared as the file holds them, 8 bits a channel: the style computes some roles more
+// finely. A role with one colour in all three groups gets one brush for all of them.
+void t_WidgetLook::ApplyPalette(QWidget* widget) const {
+    const QPalette& current = widget->palette();
+    const auto differs = [&](int g, int role) {
+        return current.color(groups[g], roles[role]).rgb() != colors[g][role].rgb();
+    };
+    std::optional<QPalette> palette;
+    for (int role = 0; role < RoleCount; ++role) {
+        if (!differs(0, role) && !differs(1, role) && !differs(2, role)) continue;
+        if (!palette) palette = current;
+        if (colors[0][role] == colors[1][role] && colors[0][role] == colors[2][role]) {
+            palette->setColor(roles[role], colors[0][role]);
+            continue;
+        }
+        for (int g = 0; g < GroupCount; ++g)
+            if (differs(g, role)) palette->setColor(groups[g], roles[role], colors[g][role]);
+    }
+    if (palette) widget->setPalette(*palette);
+}
+
+void t_WidgetLook::ApplyFont(QWidget* widget) const {
     const int* const f = fontWords;
     // Sizes no Qt 2 font had are damage; the nearest sane size is taken.
     QFont font(family, std::clamp(f[fPointSize], 1, 1000), SQ_FontWeightFromQt2(f[fWeight]), f[fItalic] != 0);
@@ -154,7 +182,7 @@ void t_WidgetLook::ApplyPaletteAndFont(QWidget* widget) const {
     font.setUnderline(f[fUnderline] != 0);
     font.setStrikeOut(f[fStrikeOut] != 0);
     font.setFixedPitch(f[fFixedPitch] != 0);
-    widget->setFont(font);
+    if (font != widget->font()) widget->setFont(font);
     SQ_Record::StoreProperty(widget, "sq2_charSet", f[fCharSet]);
     SQ_Record::StoreProperty(widget, "sq2_rawMode", f[fRawMode]);
 }

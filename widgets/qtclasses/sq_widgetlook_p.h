@@ -26,6 +26,8 @@ struct t_WidgetLook {
     /// The style, then (when own) the palette groups by role in file order and the font.
     void ApplyStyle(QWidget* widget) const;
     void ApplyPaletteAndFont(QWidget* widget) const;
+    void ApplyPalette(QWidget* widget) const;
+    void ApplyFont(QWidget* widget) const;
 
     /// The palette group stored at `index` in files: active, inactive, disabled.
     static QPalette::ColorGroup GroupAt(int index);

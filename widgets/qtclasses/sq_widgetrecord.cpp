@@ -11,6 +11,7 @@
 #include <VornType/sq_access.h>
 #include <VornType/sq_childslist.h>
 #include <VornType/sq_gridlayout.h>
+#include <VornType/sq_metatype.h>
 #include <VornType/sq_params.h>
 #include <VornType/sq_reparent.h>
 #include <VornType/sqtypes_layout.h>
@@ -144,11 +145,25 @@ long ReadLayout(s_ObjectStream* stream, QWidget* widget, bool noLayout) {
     return bytes + stream->ReadObject(GetTypeByQObject(layout), &object, nullptr);
 }
 
+// Plain child widgets made in place already close the child list in file order: then nothing moves.
+bool PlacedInFileOrder(const QWidget* widget, const t_QChildsList& children) {
+    const QObjectList& list = widget->children();
+    qsizetype at = list.size() - children.Count();
+    if (at < 0) return false;
+    for (int i = 0; i < children.Count(); ++i, ++at) {
+        QObject* const child = children.Entry(i).object;
+        if (!child || list[at] != child || !child->isWidgetType() || static_cast<QWidget*>(child)->isWindow())
+            return false;
+    }
+    return true;
+}
+
 // Step 7: objects that are not widgets join the widget here; widgets have placed themselves. Each
 // child read then moves to the end of the child list in file order, so the children keep their order.
 long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
     t_QChildsList children(widget, false);
     const long bytes = children.ReadChilds(stream, nullptr);
+    if (PlacedInFileOrder(widget, children)) return bytes;
     for (int i = 0; i < children.Count(); ++i) {
         QObject* const child = children.Entry(i).object;
         if (!child) continue;
@@ -175,9 +190,10 @@ long ReadChildren(s_ObjectStream* stream, QWidget* widget) {
     return bytes;
 }
 
-// The widget of the record that encloses this one; `enclosed` tells whether there is such a record.
-QWidget* EnclosingWidget(s_ObjectStream* stream, QWidget* widget, bool& enclosed) {
-    const int depth = stream->FindStackObjectParent(stream->FindStackObject(widget));
+// The widget of the record that encloses the record at `depth`; `enclosed` tells whether there is such
+// a record.
+QWidget* EnclosingWidget(s_ObjectStream* stream, int depth, bool& enclosed) {
+    depth = stream->FindStackObjectParent(depth);
     enclosed = depth >= 0;
     if (!enclosed) return nullptr;
     const s_ObjectStream::t_ObjectStackItem item = stream->StackItem(depth);
@@ -206,11 +222,38 @@ void Place(s_ObjectStream* stream, QWidget* widget, t_WidgetFields& fields, void
     t_QWidgetParams* const record = SQ_FindWidgetParams(param);
     if (record) record->Visible = fields.Visible();
     bool enclosed = false;
-    QWidget* const parent = EnclosingWidget(stream, widget, enclosed);
+    QWidget* const parent = EnclosingWidget(stream, stream->FindStackObject(widget), enclosed);
     if (!enclosed) return PlaceWindow(widget, fields);
     // Inside a record of an object that is not a widget, the widget stays where it is.
     if (!parent || (record && !record->Reparent)) return;
     SQ_Reparent(widget, parent, fields.Flags(), fields.Position(), fields.Visible());
+}
+
+// A widget of a class that can be made inside its parent is made in the widget of the enclosing
+// record, as code makes it. Made without a parent, it would be a window first, and moving it into the
+// parent would cost Qt a second round of window, palette, font and event work.
+QWidget* Create(t_SMetaType* type, s_ObjectStream* stream, void* param) {
+    QWidget* const parent = SQ_CreationParent(stream, param);
+    return parent ? SQ_NewInParent(type, parent) : nullptr;
+}
+
+// Moves past `bytes` bytes when the file holds them.
+bool SkipBytes(s_ObjectStream* stream, long bytes) {
+    if (bytes < 0 || stream->Remaining() < bytes) return false;
+    stream->SetPosition(stream->Position() + bytes);
+    return true;
+}
+
+// Reads a word only when the file holds it, so that nothing is reported.
+bool PeekInt(s_ObjectStream* stream, int& value) {
+    if (stream->Remaining() < 4) return false;
+    SQ_Record::ReadInt(stream, value);
+    return true;
+}
+
+bool SkipText(s_ObjectStream* stream) {
+    int length = 0;
+    return PeekInt(stream, length) && SkipBytes(stream, length);
 }
 
 long Load(QWidget* widget, s_ObjectStream* stream, void* param) {
@@ -253,8 +296,30 @@ long Link(QWidget* widget, s_ObjectStream* stream, void* param) {
 
 } // namespace
 
+QWidget* SQ_CreationParent(s_ObjectStream* stream, void* param) {
+    const t_QWidgetParams* const record = SQ_FindWidgetParams(param);
+    if (record && !record->Reparent) return nullptr;
+    bool enclosed = false;
+    return EnclosingWidget(stream, 0, enclosed);
+}
+
+// Follows Save field by field: name, the words, the look, caption, icon text, layout kind, child count.
+bool SQ_SkipPlainWidgetPart(s_ObjectStream* stream) {
+    constexpr long lookBytes =
+        4L * (t_WidgetLook::GroupCount * t_WidgetLook::RoleCount + t_WidgetLook::FontWordCount);
+    int own = 0;
+    if (!SkipText(stream) || !SkipBytes(stream, 4L * t_WidgetFields::WordCount) || !PeekInt(stream, own))
+        return false;
+    if (own && (!SkipBytes(stream, lookBytes) || !SkipText(stream))) return false;
+    int layout = 0, children = 0;
+    return SkipBytes(stream, 4) && SkipText(stream) && SkipText(stream) && PeekInt(stream, layout) &&
+           layout == layoutNone && PeekInt(stream, children) && children == 0;
+}
+
 long SQ_QWidgetManager(void* object, s_ObjectStream* stream, int operation, void* param) {
     if (!object) return 0;
+    if (operation == Ondrel_smCreate)
+        return reinterpret_cast<long>(Create(static_cast<t_SMetaType*>(object), stream, param));
     if (operation != Ondrel_smSave && operation != Ondrel_smLoad && operation != Ondrel_smLink)
         return s_ObjectStream::CallInheritedManager(SMetaType_QWidget(), object, stream, operation, param);
     QObject* const target = static_cast<QObject*>(object);

@@ -18,7 +18,7 @@ constinit t_UnitState unit;
 
 } // namespace
 
-SQTYPES_DEFINE_METATYPE(QWidget, &SMetaType_QObject, &SQ_NewWidget<QWidget>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QWidget, &SMetaType_QObject, &SQ_NewWidget<QWidget>, &SQ_NewWidgetIn<QWidget>)
 
 void SQTypes_Widget::i_Initialization() {
     unit.Initialize([] {

@@ -20,20 +20,28 @@ namespace {
 constinit t_UnitState unit;
 
 // Radio buttons are exclusive only inside a button group.
-void* NewRadioButton(void*) {
+void* NewRadioButtonIn(void* parent) {
     if (!SQ_HasApplication()) return nullptr;
-    auto* const button = new QRadioButton();
+    auto* const button = new QRadioButton(static_cast<QWidget*>(parent));
     button->setAutoExclusive(false);
     return SQ_Adopt(button);
 }
 
+void* NewRadioButton(void*) {
+    return NewRadioButtonIn(nullptr);
+}
+
 } // namespace
 
-SQTYPES_DEFINE_METATYPE(QButton, &SMetaType_QWidget, &SQ_NewWidget<SQ_Button>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QCheckBox, &SMetaType_QButton, &SQ_NewWidget<QCheckBox>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QPushButton, &SMetaType_QButton, &SQ_NewWidget<QPushButton>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QRadioButton, &SMetaType_QButton, &NewRadioButton, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QToolButton, &SMetaType_QButton, &SQ_NewWidget<QToolButton>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QButton, &SMetaType_QWidget, &SQ_NewWidget<SQ_Button>,
+                              &SQ_NewWidgetIn<SQ_Button>)
+SQTYPES_DEFINE_CHILD_METATYPE(QCheckBox, &SMetaType_QButton, &SQ_NewWidget<QCheckBox>,
+                              &SQ_NewWidgetIn<QCheckBox>)
+SQTYPES_DEFINE_CHILD_METATYPE(QPushButton, &SMetaType_QButton, &SQ_NewWidget<QPushButton>,
+                              &SQ_NewWidgetIn<QPushButton>)
+SQTYPES_DEFINE_CHILD_METATYPE(QRadioButton, &SMetaType_QButton, &NewRadioButton, &NewRadioButtonIn)
+SQTYPES_DEFINE_CHILD_METATYPE(QToolButton, &SMetaType_QButton, &SQ_NewWidget<QToolButton>,
+                              &SQ_NewWidgetIn<QToolButton>)
 
 void SQTypes_WidgetButton::i_Initialization() {
     unit.Initialize([] {

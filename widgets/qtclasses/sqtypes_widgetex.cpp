@@ -29,9 +29,11 @@ constinit t_UnitState unit;
 
 SQTYPES_DEFINE_METATYPE(QComboBox, &SMetaType_QWidget, &SQ_NewWidget<QComboBox>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QHeader, &SMetaType_QWidget, &SQ_NewWidget<SQ_Header>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QLineEdit, &SMetaType_QWidget, &SQ_NewWidgetIn<QLineEdit>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QScrollBar, &SMetaType_QWidget, &SQ_NewWidgetIn<QScrollBar>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QSlider, &SMetaType_QWidget, &SQ_NewWidgetIn<QSlider>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QLineEdit, &SMetaType_QWidget, &SQ_NewWidgetIn<QLineEdit>,
+                              &SQ_NewWidgetIn<QLineEdit>)
+SQTYPES_DEFINE_CHILD_METATYPE(QScrollBar, &SMetaType_QWidget, &SQ_NewWidgetIn<QScrollBar>,
+                              &SQ_NewWidgetIn<QScrollBar>)
+SQTYPES_DEFINE_CHILD_METATYPE(QSlider, &SMetaType_QWidget, &SQ_NewWidgetIn<QSlider>, &SQ_NewWidgetIn<QSlider>)
 SQTYPES_DEFINE_METATYPE(QStatusBar, &SMetaType_QWidget, &SQ_NewWidget<QStatusBar>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTabBar, &SMetaType_QWidget, &SQ_NewWidget<QTabBar>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTabWidget, &SMetaType_QWidget, &SQ_NewWidget<QTabWidget>, &SQ_DeleteObject)

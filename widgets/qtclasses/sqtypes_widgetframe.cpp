@@ -35,24 +35,26 @@ constinit t_UnitState unit;
 
 } // namespace
 
-SQTYPES_DEFINE_METATYPE(QFrame, &SMetaType_QWidget, &SQ_NewWidget<QFrame>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QLabel, &SMetaType_QFrame, &SQ_NewWidgetIn<QLabel>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QFrame, &SMetaType_QWidget, &SQ_NewWidget<QFrame>, &SQ_NewWidgetIn<QFrame>)
+SQTYPES_DEFINE_CHILD_METATYPE(QLabel, &SMetaType_QFrame, &SQ_NewWidgetIn<QLabel>, &SQ_NewWidgetIn<QLabel>)
 SQTYPES_DEFINE_METATYPE(QMenuBar, &SMetaType_QFrame, &SQ_NewWidget<SQ_MenuBar>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QPopupMenu, &SMetaType_QFrame, &SQ_NewWidget<SQ_PopupMenu>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QProgressBar, &SMetaType_QFrame, &SQ_NewWidget<QProgressBar>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QProgressBar, &SMetaType_QFrame, &SQ_NewWidget<QProgressBar>,
+                              &SQ_NewWidgetIn<QProgressBar>)
 SQTYPES_DEFINE_METATYPE(QScrollView, &SMetaType_QFrame, &SQ_NewWidget<SQ_ScrollView>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QListBox, &SMetaType_QScrollView, &SQ_NewWidget<SQ_ListBox>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QListView, &SMetaType_QScrollView, &SQ_NewWidget<SQ_ListView>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTextView, &SMetaType_QScrollView, &SQ_NewWidget<SQ_TextView>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTextBrowser, &SMetaType_QTextView, &SQ_NewWidget<QTextBrowser>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QSpinBox, &SMetaType_QFrame, &SQ_NewWidget<QSpinBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QSpinBox, &SMetaType_QFrame, &SQ_NewWidget<QSpinBox>, &SQ_NewWidgetIn<QSpinBox>)
 SQTYPES_DEFINE_METATYPE(QSplitter, &SMetaType_QFrame, &SQ_NewWidget<QSplitter>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QTableView, &SMetaType_QFrame, nullptr, &SQ_DeleteNothing)
 SQTYPES_DEFINE_METATYPE(QMultiLineEdit, &SMetaType_QTableView, &SQ_NewWidget<SQ_MultiLineEdit>,
                         &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QWidgetStack, &SMetaType_QFrame, &SQ_NewWidget<QStackedWidget>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QHBox, &SMetaType_QFrame, &SQ_NewWidget<SQ_HBox>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QVBox, &SMetaType_QHBox, &SQ_NewWidget<SQ_VBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QWidgetStack, &SMetaType_QFrame, &SQ_NewWidget<QStackedWidget>,
+                              &SQ_NewWidgetIn<QStackedWidget>)
+SQTYPES_DEFINE_CHILD_METATYPE(QHBox, &SMetaType_QFrame, &SQ_NewWidget<SQ_HBox>, &SQ_NewWidgetIn<SQ_HBox>)
+SQTYPES_DEFINE_CHILD_METATYPE(QVBox, &SMetaType_QHBox, &SQ_NewWidget<SQ_VBox>, &SQ_NewWidgetIn<SQ_VBox>)
 
 void SQTypes_WidgetFrame::i_Initialization() {
     unit.Initialize([] {

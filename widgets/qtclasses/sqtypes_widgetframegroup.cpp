@@ -18,14 +18,17 @@ constinit t_UnitState unit;
 
 } // namespace
 
-SQTYPES_DEFINE_METATYPE(QGroupBox, &SMetaType_QFrame, &SQ_NewWidget<QGroupBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QGroupBox, &SMetaType_QFrame, &SQ_NewWidget<QGroupBox>,
+                              &SQ_NewWidgetIn<QGroupBox>)
 SQTYPES_DEFINE_METATYPE(QButtonGroup, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_ButtonGroup>, &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QHButtonGroup, &SMetaType_QButtonGroup, &SQ_NewWidget<SQ_HButtonGroup>,
                         &SQ_DeleteObject)
 SQTYPES_DEFINE_METATYPE(QVButtonGroup, &SMetaType_QButtonGroup, &SQ_NewWidget<SQ_VButtonGroup>,
                         &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QHGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_HGroupBox>, &SQ_DeleteObject)
-SQTYPES_DEFINE_METATYPE(QVGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_VGroupBox>, &SQ_DeleteObject)
+SQTYPES_DEFINE_CHILD_METATYPE(QHGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_HGroupBox>,
+                              &SQ_NewWidgetIn<SQ_HGroupBox>)
+SQTYPES_DEFINE_CHILD_METATYPE(QVGroupBox, &SMetaType_QGroupBox, &SQ_NewWidget<SQ_VGroupBox>,
+                              &SQ_NewWidgetIn<SQ_VGroupBox>)
 
 void SQTypes_WidgetFrameGroup::i_Initialization() {
     unit.Initialize([] {
