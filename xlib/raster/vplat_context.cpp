@@ -1,8 +1,11 @@
 #include "vplat_context_p.h"
 
+#include "vplat_fillarc_p.h"
+
 #include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"
 #include "vplat_widestroke_p.h"
+#include "vplat_zeroarc_p.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -266,12 +269,6 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     if (box.width() < 0 || box.height() < 0)
         return;
-    if (angle2 == 0 && m_state.pen.width == 0) {
-        // A thin arc of no extent is its start point.
-        QPainterPath start;
-        start.arcMoveTo(QRectF(box), angle1 / 64.0);
-        return SetPixel(start.currentPosition().toPoint());
-    }
     const int reach = m_state.pen.width + 2;
     Touch(box.adjusted(-reach, -reach, reach, reach));
     const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
@@ -279,7 +276,8 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
     if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-        return ThinArc(writer, box, angle1, angle2);
+        if (ZeroArc(writer, box, angle1, angle2))
+            return;
     }
     if (m_state.pen.dash == e_Dash::Solid) {
         t_Coverage coverage(m_image->rect());
@@ -303,7 +301,7 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
     }
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    FillPie(writer, box, angle1, angle2, m_state.chord);
+    FillArc(writer, box, angle1, angle2, m_state.chord);
 }
 
 void t_DrawContext::FillRect(const QRect& rect) {

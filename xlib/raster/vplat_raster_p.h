@@ -81,14 +81,4 @@ t_ArcAngles ArcAngles(int angle1, int angle2);
 /// where the ray is horizontal.
 bool InSkewedSlice(double u, double v, double start, double extent);
 
-/// Fills the pie slice (or, with `chord`, the part cut off by the chord between the arc's ends) of the
-/// ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's skewed coordinates; an
-/// extent of 360 degrees or more is the whole ellipse, 0 is nothing.
-void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord = false);
-
-/// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
-/// whole ellipse), traced quadrant by quadrant as the X server's incremental arc code traces it.
-/// Angles as FillPie takes them.
-void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
-
 } // namespace vplat
