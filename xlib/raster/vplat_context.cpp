@@ -4,6 +4,7 @@
 
 #include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"
+#include "vplat_widearc_p.h"
 #include "vplat_widestroke_p.h"
 #include "vplat_zeroarc_p.h"
 
@@ -280,10 +281,8 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
             return;
     }
     if (m_state.pen.dash == e_Dash::Solid) {
-        t_Coverage coverage(m_image->rect());
-        WideArc(coverage, box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-        return coverage.Store(writer);
+        return WideArc(writer, m_image->rect(), box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
     }
     t_LinePen pen = m_state.pen;
     if (pen.width == 0)

@@ -140,36 +140,4 @@ void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count) 
     }
 }
 
-namespace {
-
-// Where (u, v) lies against the slice, by its skewed angle (counter-clockwise, degrees): -1 outside,
-// 1 inside, 0 exactly on one of the two bounding rays.
-int SliceSide(double u, double v, double start, double extent) {
-    const double a = std::atan2(v, u) * 180.0 / M_PI;
-    double rel = std::fmod(a - start, 360.0);
-    if (rel < 0)
-        rel += 360.0;
-    constexpr double tie = 1e-9;
-    if (std::abs(rel) < tie || std::abs(rel - 360.0) < tie || std::abs(rel - extent) < tie)
-        return 0;
-    return rel < extent ? 1 : -1;
-}
-
-} // namespace
-
-t_ArcAngles ArcAngles(int angle1, int angle2) {
-    const double start = angle1 / 64.0, extent = angle2 / 64.0;
-    const bool whole = std::abs(angle2) >= 360 * 64;
-    return extent < 0 ? t_ArcAngles{start + extent, -extent, whole} : t_ArcAngles{start, extent, whole};
-}
-
-bool InSkewedSlice(double u, double v, double start, double extent) {
-    const int side = SliceSide(u, v, start, extent);
-    if (side != 0)
-        return side > 0;
-    // The step down must move the angle by more than SliceSide's tie tolerance, or a point on a
-    // horizontal ray stays a tie and is left out whatever side the inside is on.
-    return SliceSide(u + 1e-6, v - 1e-9, start, extent) > 0;
-}
-
 } // namespace vplat

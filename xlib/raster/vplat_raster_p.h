@@ -30,6 +30,7 @@ public:
         pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
     }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
+    int Function() const { return m_function; }
     void SetValue(std::uint32_t value) {
         m_value = value;
         m_stored = value | 0xFF000000U;
@@ -65,20 +66,5 @@ void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint f
 /// Fills an even-odd polygon: a pixel is inside when its point lies inside, left and top edges
 /// inclusive.
 void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
-
-/// An arc's angles in degrees, turned so that the extent runs counter-clockwise from `start`.
-struct t_ArcAngles {
-    double start;
-    double extent; ///< >= 0
-    bool whole;    ///< 360 degrees or more: the full ellipse
-};
-
-/// Angles in 64ths of a degree as Xlib takes them; a negative extent runs clockwise.
-t_ArcAngles ArcAngles(int angle1, int angle2);
-
-/// Whether (u, v) (y upwards) lies in the slice of skewed angles from `start` over `extent` degrees
-/// (extent >= 0); a point on a bounding ray belongs when the inside lies to its right, or below it
-/// where the ray is horizontal.
-bool InSkewedSlice(double u, double v, double start, double extent);
 
 } // namespace vplat

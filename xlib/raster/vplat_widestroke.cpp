@@ -176,12 +176,6 @@ void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int c
 
 namespace {
 
-// The point of the ellipse at a skewed angle in degrees.
-QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
-    const double radians = degrees * M_PI / 180.0;
-    return QPointF(centre.x() + rx * std::cos(radians), centre.y() - ry * std::sin(radians));
-}
-
 // A cap at `at`: a disc, or a square with two sides along `along` (axis-aligned when it is null).
 void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap, QPointF along = QPointF()) {
     const double half = width / 2;
@@ -196,41 +190,7 @@ void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap, QP
     coverage.FillConvex(square, 4);
 }
 
-// The direction of the ellipse's outline at a skewed angle in degrees (towards larger angles).
-QPointF ArcTangent(double rx, double ry, double degrees) {
-    const double radians = degrees * M_PI / 180.0;
-    return QPointF(-rx * std::sin(radians), -ry * std::cos(radians));
-}
-
-bool InsideEllipse(double dx, double dy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0)
-        return false;
-    const double s = dx * dx / (rx * rx) + dy * dy / (ry * ry);
-    return s < 1 || (s == 1 && (dx < 0 || (dx == 0 && dy < 0)));
-}
-
 } // namespace
-
-void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap) {
-    const double rx = box.width() / 2.0, ry = box.height() / 2.0, half = width / 2.0;
-    const QPointF centre(box.x() + rx, box.y() + ry);
-    const auto [start, extent, whole] = ArcAngles(angle1, angle2);
-    if (angle2 == 0)
-        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
-    const double ox = rx + half, oy = ry + half;
-    for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
-        for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
-            const double dx = x - centre.x(), dy = y - centre.y();
-            if (!InsideEllipse(dx, dy, ox, oy) || InsideEllipse(dx, dy, rx - half, ry - half))
-                continue;
-            if (whole || InSkewedSlice(rx > 0 ? dx / rx : dx, ry > 0 ? -dy / ry : -dy, start, extent))
-                coverage.Cover(x, x, y);
-        }
-    if (whole)
-        return;
-    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
-    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap, ArcTangent(rx, ry, start + extent));
-}
 
 namespace {
 

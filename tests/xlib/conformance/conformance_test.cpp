@@ -30,26 +30,10 @@ struct t_Floor {
     const char* reason;
 };
 
-// Wide arcs are filled here as the band between the ellipses half the line width outside and inside
-// the arc; the X server traces the true offset curves of an ellipse, which differ from that band by a
-// pixel here and there on strongly elliptical arcs and at the caps.
-constexpr const char* wideArc = "wide arcs use the band between two ellipses; the X server traces offset curves";
 // Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
 // where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
 // joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
 constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs trace the X server's quadrant walk exactly, but partial arcs are cut by the exact angles of
-// their ends, where the X server's walk stops a pixel earlier or later at some ends.
-constexpr const char* thinArc = "partial thin arcs end a pixel early or late at some ends";
-
-// Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
-// pixels right beside the centre.
-constexpr const char* pieApex = "slice edges beside the centre differ from the X server's";
-// A thin arc of no extent is one pixel of the outline chosen by the X server's stepping, and a round
-// cap of a wide arc is a disc at the exact end point here, where the X server's own arc geometry puts
-// a pixel or two elsewhere.
-constexpr const char* arcEnds = "thin zero-extent points and round arc caps differ by a pixel here and there";
-
 const std::map<std::string, t_Floor> floors = {
     {"points", {100, nullptr}},
     {"thin lines", {100, nullptr}},
@@ -60,13 +44,16 @@ const std::map<std::string, t_Floor> floors = {
     {"wide dashed lines", {99.7, dashJoints}},
     {"filled rectangles", {100, nullptr}},
     {"polygons", {100, nullptr}},
-    {"thin arcs", {99.97, thinArc}},
-    {"wide arcs", {99.96, wideArc}},
+    {"thin arcs", {100, nullptr}},
+    {"wide arcs", {100, nullptr}},
     {"filled arcs", {100, nullptr}},
     {"small circles", {100, nullptr}},
     {"ellipses", {100, nullptr}},
-    {"pie and chord fills", {99.97, pieApex}},
-    {"zero-extent arcs", {99.92, arcEnds}},
+    {"pie and chord fills", {100, nullptr}},
+    {"zero-extent arcs", {100, nullptr}},
+    {"arc caps and widths", {100, nullptr}},
+    {"flat and large arcs", {100, nullptr}},
+    {"thin arcs with xor", {100, nullptr}},
     {"sharp joins", {100, nullptr}},
     {"closed polylines", {100, nullptr}},
     {"zero-length segments", {100, nullptr}},

@@ -252,6 +252,62 @@ void ZeroExtentArcs(const t_SceneEnv& env, Drawable d, GC gc) {
         }
 }
 
+void ArcCapsAndWidths(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Partial arcs of circles and ellipses at widths 1 to 6 with each cap; xor shows a pixel stored
+    // twice where a cap overlaps the band.
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 160, 40));
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    const int angles[][2] = {{20 * 64, 110 * 64}, {-70 * 64, -160 * 64}, {135 * 64, 95 * 64}, {400 * 64, 200 * 64},
+                             {44 * 64, 2 * 64},   {269 * 64, 182 * 64}};
+    for (int width = 1; width <= 6; ++width)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinRound);
+            const int x = 4 + (width - 1) * 26, y = 5 + k * 39;
+            const int* a = angles[(width + k) % 6];
+            XDrawArc(env.display, d, gc, x, y, 18, 18, a[0], a[1]);
+            XDrawArc(env.display, d, gc, x + 2, y + 20, 19 + k, 11 - k, a[1], -a[0] - 30 * 64);
+        }
+}
+
+void FlatAndLargeArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    // Arcs of ellipses with no width or no height, at widths 0 to 4.
+    for (int width = 0; width <= 4; ++width)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinMiter);
+            const int x = 6 + width * 22, y = 6 + k * 20;
+            XDrawArc(env.display, d, gc, x, y, 0, 14, (width * 40 + k * 70) * 64, 150 * 64);
+            XDrawArc(env.display, d, gc, x + 4, y + 4, 14, 0, (k * 90 + 30) * 64, -(width * 50 + 100) * 64);
+        }
+    // Ellipses too large for the thin-arc stepper, thin and wide, only partly on the scene.
+    XSetForeground(env.display, gc, ScenePixel(0, 0, 200));
+    XSetLineAttributes(env.display, gc, 0, LineSolid, CapButt, JoinMiter);
+    XDrawArc(env.display, d, gc, -420, 66, 1000, 60, 0, 360 * 64);
+    XDrawArc(env.display, d, gc, 100, -400, 50, 900, 100 * 64, 160 * 64);
+    XSetLineAttributes(env.display, gc, 3, LineSolid, CapProjecting, JoinMiter);
+    XSetForeground(env.display, gc, ScenePixel(200, 0, 0));
+    XDrawArc(env.display, d, gc, -380, 80, 900, 70, 200 * 64, 130 * 64);
+}
+
+void ThinArcsXor(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Ends near 45 degrees and ends on the axes, odd and even sizes, drawn with xor: every pixel the
+    // stepper stores twice shows.
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
+    const int angles[][2] = {{45 * 64, 90 * 64}, {44 * 64, 92 * 64}, {46 * 64 + 10, 181 * 64}, {0, 90 * 64},
+                             {90 * 64, 180 * 64}, {-45 * 64, -270 * 64}, {225 * 64, 90 * 64}, {10, 359 * 64}};
+    for (int i = 0; i < 24; ++i) {
+        const int x = 4 + (i % 6) * 26, y = 4 + (i / 6) * 29;
+        const unsigned int w = 9 + static_cast<unsigned int>(i % 5) * 3, h = 8 + static_cast<unsigned int>(i % 4) * 4;
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 8][0], angles[i % 8][1]);
+        XDrawArc(env.display, d, gc, x + 2, y + 2, 3 + i % 4, 3 + i % 4, angles[(i + 3) % 8][0], angles[(i + 3) % 8][1]);
+    }
+}
+
 void SharpJoins(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     // Turns from 4 to 40 degrees: some miters stay, the sharpest become bevels.
@@ -459,6 +515,9 @@ const t_Scene scenes[] = {
     {"ellipses", Ellipses},
     {"pie and chord fills", PieAndChordFills},
     {"zero-extent arcs", ZeroExtentArcs},
+    {"arc caps and widths", ArcCapsAndWidths},
+    {"flat and large arcs", FlatAndLargeArcs},
+    {"thin arcs with xor", ThinArcsXor},
     {"sharp joins", SharpJoins},
     {"closed polylines", ClosedPolylines},
     {"zero-length segments", ZeroLengthSegments},
