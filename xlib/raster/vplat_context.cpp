@@ -309,9 +309,7 @@ void t_DrawContext::FillRect(const QRect& rect) {
     Touch(rect);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
-    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        writer.Span(rect.left(), rect.right(), y);
+    t_PixelWriter(*m_image, m_state.function, Stored(m_state.foreground)).Fill(rect);
 }
 
 void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) {
@@ -369,6 +367,17 @@ QSize t_DrawContext::MeasureText(const QString& text) const {
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
+namespace {
+
+// Copies `rows` rows of `bytes` bytes; a negative stride walks upwards.
+void CopyRows(uchar* into, qsizetype intoStride, const uchar* from, qsizetype fromStride, std::size_t bytes,
+              int rows) {
+    for (int i = 0; i < rows; ++i, into += intoStride, from += fromStride)
+        std::memmove(into, from, bytes);
+}
+
+} // namespace
+
 // Stores an RGB32 area row by row, clipped to the image. The source may be this image: rows and
 // pixels are then taken in the order that reads each source pixel before it is overwritten.
 void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
@@ -383,15 +392,18 @@ void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to,
     const bool bottomUp = within && to.y() > area.top();
     const bool rightToLeft = within && to.x() > area.left();
     const int shiftX = area.left() - to.x(), shiftY = area.top() - to.y();
+    auto sourceRow = [&](int y) { return sourceBits + (y + shiftY) * sourceStride + (target.left() + shiftX) * 4; };
+    auto targetRow = [&](int y) { return bits + y * stride + target.left() * 4; };
+    if ((function & 15) == 3) {
+        const int first = bottomUp ? target.bottom() : target.top();
+        const qsizetype step = bottomUp ? -1 : 1;
+        return CopyRows(targetRow(first), step * stride, sourceRow(first), step * sourceStride,
+                        static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t), target.height());
+    }
     for (int i = 0; i < target.height(); ++i) {
         const int y = bottomUp ? target.bottom() - i : target.top() + i;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y + shiftY) * sourceStride) +
-                           (target.left() + shiftX);
-        auto* into = reinterpret_cast<std::uint32_t*>(bits + y * stride) + target.left();
-        if ((function & 15) == 3) {
-            std::memmove(into, from, static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t));
-            continue;
-        }
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceRow(y));
+        auto* into = reinterpret_cast<std::uint32_t*>(targetRow(y));
         for (int k = 0; k < target.width(); ++k) {
             const int x = rightToLeft ? target.width() - 1 - k : k;
             into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;

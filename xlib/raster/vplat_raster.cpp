@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace vplat {
@@ -27,6 +28,20 @@ std::uint32_t RasterOp(int function, std::uint32_t s, std::uint32_t d) {
     default: return ~0U;
     }
 }
+
+namespace {
+
+// Stores four pixels a time: a short row costs a few stores instead of one a pixel.
+void FillRow(std::uint32_t* row, int count, std::uint32_t value) {
+    const std::uint32_t quad[4] = {value, value, value, value};
+    int x = 0;
+    for (; x + 4 <= count; x += 4)
+        std::memcpy(row + x, quad, sizeof quad);
+    for (; x < count; ++x)
+        row[x] = value;
+}
+
+} // namespace
 
 t_PixelWriter::t_PixelWriter(QImage& image, int function, std::uint32_t value)
     : m_image(image), m_bits(image.bits()), m_stride(image.bytesPerLine()),
@@ -53,9 +68,23 @@ void t_PixelWriter::Span(int x1, int x2, int y) {
     }
     auto* row = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride);
     if (m_copy)
-        return std::fill(row + x1, row + x2 + 1, m_stored);
+        return FillRow(row + x1, x2 - x1 + 1, m_stored);
     for (int x = x1; x <= x2; ++x)
         row[x] = RasterOp(m_function, m_value, row[x]) | 0xFF000000U;
+}
+
+void t_PixelWriter::Fill(const QRect& rect) {
+    const QRect area = rect & QRect(0, 0, static_cast<int>(m_width), static_cast<int>(m_height));
+    if (area.isEmpty())
+        return;
+    if (m_mono || !m_copy) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            Span(area.left(), area.right(), y);
+        return;
+    }
+    std::uint32_t* row = Address(area.left(), area.top());
+    for (int y = 0; y < area.height(); ++y, row += m_stride / 4)
+        FillRow(row, area.width(), m_stored);
 }
 
 namespace {
@@ -70,6 +99,26 @@ void PlotDashed(t_PixelWriter& on, t_PixelWriter* off, const t_DashState& dash, 
 long long CeilDiv(long long num, long long den) {
     const long long q = num / den;
     return (num % den != 0 && ((num < 0) == (den < 0))) ? q + 1 : q;
+}
+
+// How many pixels ahead of the walk its cache lines are requested: stores to a large image miss the
+// cache at almost every pixel of a steep line, and the requests overlap only when made early.
+constexpr int ahead = 16;
+
+// The walk of a solid line whose pixels all lie inside a 32-bit target, by pointer. `minorAhead` is
+// the minor steps the walk makes over `ahead` pixels, near enough for fetching ahead.
+void SolidLineInside(const t_PixelWriter& on, std::uint32_t* pixel, int e, int e1, int e3, int len,
+                     std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, int minorAhead) {
+    const std::ptrdiff_t lead = ahead * majorStep + minorAhead * minorStep;
+    for (; len > 0; --len) {
+        if (len > ahead)
+            __builtin_prefetch(pixel + lead, 1);
+        on.Store(pixel);
+        pixel += majorStep;
+        e += e1;
+        if (e >= 0)
+            pixel += minorStep, e += e3;
+    }
 }
 
 } // namespace
@@ -97,6 +146,10 @@ void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint f
         if (e >= 0)
             x += minorX, y += minorY, e += e3;
     };
+    if (dash.length == 0 && on.Direct() && on.Contains(from) && on.Contains(to))
+        return SolidLineInside(on, on.Address(x, y), e, e1, e3, len,
+                               (majorY * on.Stride()) / 4 + majorX, (minorY * on.Stride()) / 4 + minorX,
+                               major > 0 ? (ahead * minor + major / 2) / major : 0);
     if (dash.length == 0) {
         while (len-- > 0)
             on.Plot(x, y), advance();

@@ -30,7 +30,30 @@ public:
         pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
     }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
+    /// A span of `length` pixels from x; short spans wholly inside a 32-bit target go the direct way.
+    void Run(int x, int y, int length) {
+        if (m_mono || static_cast<unsigned>(y) >= m_height || x < 0 || x + length > static_cast<int>(m_width))
+            return Span(x, x + length - 1, y);
+        std::uint32_t* pixel = Address(x, y);
+        for (int k = 0; k < length; ++k)
+            Store(pixel + k);
+    }
+    /// Stores every pixel of the rectangle, clipped to the image.
+    void Fill(const QRect& rect);
     int Function() const { return m_function; }
+    /// Whether the target is 32 bits a pixel, so that pixels may be stored through Address and Store.
+    bool Direct() const { return !m_mono; }
+    bool Contains(QPoint p) const {
+        return static_cast<unsigned>(p.x()) < m_width && static_cast<unsigned>(p.y()) < m_height;
+    }
+    std::uint32_t* Address(int x, int y) const {
+        return reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride) + x;
+    }
+    std::ptrdiff_t Stride() const { return m_stride; }
+    /// Stores the value at a pixel of a direct target known to lie inside it.
+    void Store(std::uint32_t* pixel) const {
+        *pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, *pixel) | 0xFF000000U);
+    }
     void SetValue(std::uint32_t value) {
         m_value = value;
         m_stored = value | 0xFF000000U;
