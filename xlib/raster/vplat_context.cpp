@@ -5,6 +5,7 @@
 #include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"
 #include "vplat_widearc_p.h"
+#include "vplat_widedash_p.h"
 #include "vplat_widestroke_p.h"
 #include "vplat_zeroarc_p.h"
 
@@ -226,16 +227,10 @@ void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
 
 void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
     const t_LinePen& pen = m_state.pen;
-    t_Coverage on(m_image->rect()), off(m_image->rect());
-    const bool twoColours = pen.dash == e_Dash::Double;
-    WideDashStroke(on, twoColours ? &off : nullptr, points, count, pen.width, pen.cap, pen.join,
-                   std::max(pen.dashLength, 1), pen.dashOffset);
-    if (twoColours) {
-        t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
-        off.Store(background);
-    }
     t_PixelWriter foreground(*m_image, m_state.function, Stored(m_state.foreground));
-    on.Store(foreground);
+    t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
+    const t_WideDashPen dashPen{pen.width, pen.cap, pen.join, pen.dashLength, pen.dashOffset, !pen.drawLast};
+    WideDash(foreground, pen.dash == e_Dash::Double ? &background : nullptr, m_image->rect(), points, count, dashPen);
 }
 
 void t_DrawContext::Polyline(const QPoint* points, int count) {

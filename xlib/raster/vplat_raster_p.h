@@ -41,6 +41,7 @@ public:
     /// Stores every pixel of the rectangle, clipped to the image.
     void Fill(const QRect& rect);
     int Function() const { return m_function; }
+    std::uint32_t Value() const { return m_value; }
     /// Whether the target is 32 bits a pixel, so that pixels may be stored through Address and Store.
     bool Direct() const { return !m_mono; }
     bool Contains(QPoint p) const {

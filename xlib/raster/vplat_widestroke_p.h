@@ -31,10 +31,4 @@ private:
 void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,
                 Qt::PenJoinStyle join);
 
-/// Strokes the polyline with a dashed wide pen: dashes of `dashLength` pixels measured along the path,
-/// starting `dashOffset` into the pattern. Each on dash is a piece of line with the cap style at both
-/// ends; with `off` given, the off dashes are covered there with butt ends.
-void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int count, int width,
-                    Qt::PenCapStyle cap, Qt::PenJoinStyle join, int dashLength, int dashOffset);
-
 } // namespace vplat

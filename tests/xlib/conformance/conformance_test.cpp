@@ -1,7 +1,6 @@
 // Draws every scene through this layer and through Xlib on a private X server, and compares the pixels
-// scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
-// an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
-// reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
+// scene by scene: every pixel must be the one the X server stores. A differing scene is saved beside
+// the reference as a PNG, with its first differing pixels printed.
 #include "colour_strings.h"
 #include "font_names.h"
 #include "scenes.h"
@@ -16,7 +15,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,46 +22,6 @@
 namespace {
 
 using t_Pixels = std::vector<std::uint32_t>; // 0x00RRGGBB, row by row
-
-struct t_Floor {
-    double percent;
-    const char* reason;
-};
-
-// Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
-// where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
-// joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
-constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-const std::map<std::string, t_Floor> floors = {
-    {"points", {100, nullptr}},
-    {"thin lines", {100, nullptr}},
-    {"wide lines", {100, nullptr}},
-    {"dashed lines", {100, nullptr}},
-    {"rectangles", {100, nullptr}},
-    {"wide rectangles", {100, nullptr}},
-    {"wide dashed lines", {99.7, dashJoints}},
-    {"filled rectangles", {100, nullptr}},
-    {"polygons", {100, nullptr}},
-    {"thin arcs", {100, nullptr}},
-    {"wide arcs", {100, nullptr}},
-    {"filled arcs", {100, nullptr}},
-    {"small circles", {100, nullptr}},
-    {"ellipses", {100, nullptr}},
-    {"pie and chord fills", {100, nullptr}},
-    {"zero-extent arcs", {100, nullptr}},
-    {"arc caps and widths", {100, nullptr}},
-    {"flat and large arcs", {100, nullptr}},
-    {"thin arcs with xor", {100, nullptr}},
-    {"sharp joins", {100, nullptr}},
-    {"closed polylines", {100, nullptr}},
-    {"zero-length segments", {100, nullptr}},
-    {"copy areas", {100, nullptr}},
-    {"functions", {100, nullptr}},
-    {"pixmaps", {100, nullptr}},
-    {"images", {100, nullptr}},
-    {"text", {100, nullptr}},
-    {"image text", {100, nullptr}},
-};
 
 constexpr std::size_t scenePixels = sceneWidth * sceneHeight;
 
@@ -224,7 +182,7 @@ TEST_F(XlibConformance, ColourStringsReadAsXlibReadsThem) {
     std::printf("colour strings: %zu compared, %d differ from Xlib\n", strings.size(), differing);
 }
 
-TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
+TEST_F(XlibConformance, EverySceneMatchesXlibPixelForPixel) {
     ASSERT_GT(reference.size(), 1U) << "no reference pictures: is Xvfb installed?";
     std::size_t index = 0;
     for (const t_Scene* scene = scenes; scene->name; ++scene, ++index) {
@@ -232,13 +190,12 @@ TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
         ASSERT_LT(index, reference.size());
         const t_Pixels ours = OurPicture(*scene);
         const double share = SharePercent(ours, reference[index]);
-        const t_Floor& floor = floors.at(scene->name);
-        std::printf("%-18s %7.3f%% identical (floor %g%%)\n", scene->name, share, floor.percent);
+        std::printf("%-22s %7.3f%% identical\n", scene->name, share);
         if (share < 100.0) {
             SaveComparison(scene->name, ours, reference[index]);
             PrintFirstDifferences(ours, reference[index]);
         }
-        EXPECT_GE(share, floor.percent) << (floor.reason ? floor.reason : "must match exactly");
+        EXPECT_EQ(share, 100.0);
     }
 }
 

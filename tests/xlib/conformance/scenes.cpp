@@ -111,6 +111,40 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
     }
 }
 
+void WideDashedPaths(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // Closed and open paths with xor (each pixel stored once), every cap and join, dash offsets.
+    struct t_Style {
+        int width, style, cap, join;
+        char dash;
+        int offset, function;
+    };
+    const t_Style styles[] = {{3, LineOnOffDash, CapRound, JoinRound, 7, 0, GXxor},
+                              {4, LineDoubleDash, CapProjecting, JoinBevel, 5, 5, GXcopy},
+                              {2, LineOnOffDash, CapButt, JoinMiter, 4, 2, GXxor},
+                              {5, LineDoubleDash, CapRound, JoinMiter, 9, 3, GXxor},
+                              {2, LineDoubleDash, CapNotLast, JoinRound, 3, 1, GXcopy},
+                              {6, LineOnOffDash, CapProjecting, JoinMiter, 11, 7, GXcopy}};
+    for (int i = 0; i < 6; ++i) {
+        const t_Style& s = styles[i];
+        XSetFunction(env.display, gc, s.function);
+        XSetForeground(env.display, gc, ScenePixel(220, 30 * i, 60));
+        XSetDashes(env.display, gc, s.offset, &s.dash, 1);
+        XSetLineAttributes(env.display, gc, static_cast<unsigned int>(s.width), s.style, s.cap, s.join);
+        const short x = static_cast<short>(6 + (i % 3) * 52), y = static_cast<short>(6 + (i / 3) * 58);
+        XPoint closed[5] = {{x, y},
+                            {static_cast<short>(x + 40), static_cast<short>(y + 4)},
+                            {static_cast<short>(x + 30), static_cast<short>(y + 30)},
+                            {static_cast<short>(x + 3), static_cast<short>(y + 22)},
+                            {x, y}};
+        XDrawLines(env.display, d, gc, closed, 5, CoordModeOrigin);
+        XDrawLine(env.display, d, gc, x + 2, y + 40, x + 44, y + 50);
+        XDrawRectangle(env.display, d, gc, x + 12, y + 8, 14, 10);
+        XDrawLine(env.display, d, gc, x + 46, y + 30, x + 46, y + 30);
+    }
+}
+
 void Rectangles(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     XDrawRectangle(env.display, d, gc, 5, 5, 30, 20);
@@ -504,6 +538,7 @@ const t_Scene scenes[] = {
     {"wide lines", WideLines},
     {"dashed lines", DashedLines},
     {"wide dashed lines", WideDashedLines},
+    {"wide dashed paths", WideDashedPaths},
     {"rectangles", Rectangles},
     {"wide rectangles", WideRectangles},
     {"filled rectangles", FilledRectangles},
