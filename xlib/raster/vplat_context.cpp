@@ -262,27 +262,37 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
     FillPolygonEvenOdd(writer, points, count);
 }
 
+// A thin arc the server's stepper draws, solid or dashed; false for one it leaves to its wide arc code.
+bool t_DrawContext::SteppedArc(const QRect& box, int angle1, int angle2) {
+    const t_LinePen& pen = m_state.pen;
+    t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
+    if (pen.dash == e_Dash::Solid)
+        return ZeroArc(on, box, angle1, angle2);
+    t_PixelWriter off(*m_image, m_state.function, Stored(m_state.background));
+    return ZeroArcDashed(on, pen.dash == e_Dash::Double ? &off : nullptr, box, angle1, angle2, pen.dashLength,
+                         pen.dashOffset);
+}
+
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     if (box.width() < 0 || box.height() < 0)
         return;
     const int reach = m_state.pen.width + 2;
     Touch(box.adjusted(-reach, -reach, reach, reach));
-    const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
-    if (m_painter)
+    if (m_painter) {
+        const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
-    if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
-        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-        if (ZeroArc(writer, box, angle1, angle2))
-            return;
     }
+    if (m_state.pen.width == 0 && SteppedArc(box, angle1, angle2))
+        return;
     if (m_state.pen.dash == e_Dash::Solid) {
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
         return WideArc(writer, m_image->rect(), box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
     }
+    // Wide dashed arcs, and thin dashed ones too large for the stepper, go through Qt's stroker.
     t_LinePen pen = m_state.pen;
     if (pen.width == 0)
-        m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
-    StrokeWide(path);
+        m_state.pen.width = 1;
+    StrokeWide(ArcPath(box, angle1, angle2, e_ArcShape::Open));
     m_state.pen = pen;
 }
 

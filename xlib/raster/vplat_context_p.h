@@ -123,6 +123,7 @@ private:
     void CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
                        const std::function<void(QPainter&)>& paint);
     void StrokeWide(const QPainterPath& path);
+    bool SteppedArc(const QRect& box, int angle1, int angle2);
     void StrokeSolidWide(const QPoint* points, int count);
     void StrokeDashedWide(const QPoint* points, int count);
     void BlitRows(const QImage& source, const QRect& area, QPoint to, int function);

@@ -37,7 +37,9 @@
 // THE USE OR PERFORMANCE OF THIS SOFTWARE.
 #include "vplat_zeroarc_p.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vplat {
 
@@ -83,6 +85,7 @@ struct t_Stepper {
     int xorg = 0, yorg = 0, xorgo = 0, yorgo = 0, w = 0, h = 0;
     int initialMask = 0;
     t_MaskPoint start{}, altstart{}, end{}, altend{};
+    int firstx = 0, firsty = 0, startAngle = 0, endAngle = 0;
 
     // Moves the walk past the 45-degree point: it then steps in y and chooses in x.
     void OctantShift() {
@@ -202,8 +205,9 @@ int NormalAngle(int angle) {
     return angle >= fullCircle ? angle % fullCircle : angle;
 }
 
-// Sets up the stepper for the arc; true when it is a whole ellipse, drawn without masks.
-bool Setup(const t_Arc& arc, t_Stepper& s) {
+// Sets up the stepper for the arc; true when it is a whole ellipse, drawn without masks (only when
+// `ok360`: a dashed arc is walked in order even when whole).
+bool Setup(const t_Arc& arc, t_Stepper& s, bool ok360 = true) {
     const int l = arc.width & 1;
     InitialTerms(arc, s);
     s.w = (arc.width + 1) >> 1;
@@ -231,13 +235,17 @@ bool Setup(const t_Arc& arc, t_Stepper& s) {
         startAngle = NormalAngle(angle2 < 0 ? angle1 + angle2 : angle1);
         endAngle = NormalAngle(angle2 < 0 ? angle1 : angle1 + angle2);
     }
-    if (startAngle == endAngle && arc.angle2 && arc.width && arc.height) {
+    s.startAngle = startAngle;
+    s.endAngle = endAngle;
+    if (ok360 && startAngle == endAngle && arc.angle2 && arc.width && arc.height) {
         s.initialMask = 0xf;
         s.start = s.end = outOfBounds;
         return true;
     }
     int startseg = startAngle / octant, endseg = endAngle / octant;
     t_MaskPoint start = EndPoint(arc, s, startAngle), end = EndPoint(arc, s, endAngle);
+    s.firstx = start.x;
+    s.firsty = start.y;
     s.initialMask = 0;
     bool overlap = arc.angle2 && endAngle <= startAngle;
     for (int i = 0; i < 4; ++i)
@@ -350,13 +358,179 @@ void EvenCircle(t_PixelWriter& w, t_Stepper& s) {
     }
 }
 
+bool CanStep(const t_Arc& arc) {
+    return arc.width == arc.height || (arc.width <= 800 && arc.height <= 800);
+}
+
+// The pixels of the arc in order along it, as index ranges into the four quadrants' point lists.
+struct t_ArcOrder {
+    std::vector<QPoint> points; // four lists of `maxPts` each
+    int startPts[5]{}, endPts[5]{}, deltas[5]{};
+};
+
+// Walks the arc once, each quadrant into its own list, and orders the lists from the start angle.
+// False when the arc has no pixel in order.
+bool OrderedPoints(const t_Arc& arc, int maxPts, t_ArcOrder& order) {
+    order.points.assign(static_cast<std::size_t>(4 * maxPts), QPoint());
+    int arcPts[4] = {0, maxPts, 2 * maxPts, 3 * maxPts};
+    t_Stepper s;
+    Setup(arc, s, false);
+    int mask = s.initialMask;
+    const int startseg = s.startAngle / quadrant;
+    int startPt = arcPts[startseg];
+    auto pix = [&](int idx, int x, int y) {
+        if (mask & (1 << idx))
+            order.points[static_cast<std::size_t>(arcPts[idx]++)] = QPoint(x, y);
+    };
+    if (!(arc.width & 1)) {
+        pix(1, s.xorgo, s.yorg);
+        pix(3, s.xorgo, s.yorgo);
+    }
+    if (!s.end.x || !s.end.y) {
+        mask = s.end.mask;
+        s.end = s.altend;
+    }
+    while (s.y < s.h || s.x < s.w) {
+        s.OctantShift();
+        if (s.x == s.firstx || s.y == s.firsty)
+            startPt = arcPts[startseg];
+        if (s.x == s.start.x || s.y == s.start.y) {
+            mask = s.start.mask;
+            s.start = s.altstart;
+        }
+        pix(0, s.xorg + s.x, s.yorg + s.y);
+        pix(1, s.xorgo - s.x, s.yorg + s.y);
+        pix(2, s.xorgo - s.x, s.yorgo - s.y);
+        pix(3, s.xorg + s.x, s.yorgo - s.y);
+        if (s.x == s.end.x || s.y == s.end.y) {
+            mask = s.end.mask;
+            s.end = s.altend;
+        }
+        s.Step();
+    }
+    if (s.x == s.firstx || s.y == s.firsty)
+        startPt = arcPts[startseg];
+    if (s.x == s.start.x || s.y == s.start.y)
+        mask = s.start.mask;
+    pix(0, s.xorg + s.x, s.yorg + s.y);
+    pix(2, s.xorgo - s.x, s.yorgo - s.y);
+    if (arc.height & 1) {
+        pix(1, s.xorgo - s.x, s.yorg + s.y);
+        pix(3, s.xorg + s.x, s.yorgo - s.y);
+    }
+    // Odd quadrants were walked along the arc's direction, even ones against it.
+    int* startPts = order.startPts;
+    int* endPts = order.endPts;
+    int* deltas = order.deltas;
+    for (int i = 0; i < 4; i++) {
+        const int seg = (startseg + i) & 3, pt = seg * maxPts;
+        if (seg & 1) {
+            startPts[i] = pt;
+            endPts[i] = arcPts[seg];
+            deltas[i] = 1;
+        } else {
+            startPts[i] = arcPts[seg] - 1;
+            endPts[i] = pt - 1;
+            deltas[i] = -1;
+        }
+    }
+    startPts[4] = startPts[0];
+    endPts[4] = startPt;
+    startPts[0] = startPt;
+    if (startseg & 1) {
+        if (startPts[4] != endPts[4])
+            endPts[4]--;
+        deltas[4] = 1;
+    } else {
+        if (startPts[0] > startPts[4])
+            startPts[0]--;
+        if (startPts[4] < endPts[4])
+            endPts[4]--;
+        deltas[4] = -1;
+    }
+    if (arc.angle2 < 0) {
+        // Clockwise: the ranges in reverse.
+        auto reverse = [&](int a, int b) {
+            const int tmpd = deltas[a], tmps = startPts[a] - tmpd, tmpe = endPts[a] - tmpd;
+            startPts[a] = endPts[b] - deltas[b];
+            endPts[a] = startPts[b] - deltas[b];
+            deltas[a] = -deltas[b];
+            startPts[b] = tmpe;
+            endPts[b] = tmps;
+            deltas[b] = -tmpd;
+        };
+        reverse(0, 4);
+        reverse(1, 3);
+        const int tmps = startPts[2] - deltas[2];
+        startPts[2] = endPts[2] - deltas[2];
+        endPts[2] = tmps;
+        deltas[2] = -deltas[2];
+    }
+    return true;
+}
+
 } // namespace
+
+bool ZeroArcDashed(t_PixelWriter& on, t_PixelWriter* off, const QRect& box, int angle1, int angle2, int dashLength,
+                   int dashOffset) {
+    const t_Arc arc{box.x(), box.y(), box.width(), box.height(), angle1, angle2};
+    if (arc.width < 0 || arc.height < 0)
+        return true;
+    if (!CanStep(arc))
+        return false;
+    const int maxPts = arc.width > arc.height ? arc.width + (arc.height >> 1) : arc.height + (arc.width >> 1);
+    if (!maxPts)
+        return true;
+    t_ArcOrder order;
+    OrderedPoints(arc, maxPts, order);
+    int i = 0;
+    while (i < 5 && order.startPts[i] == order.endPts[i])
+        ++i;
+    if (i == 5)
+        return true;
+    const int dash[2] = {std::max(dashLength, 1), std::max(dashLength, 1)};
+    // The dash position at the offset, stepped from the start of the pattern.
+    int dashIndex = 0, remaining = 0;
+    {
+        const int period = dash[0] + dash[1];
+        int dist = std::max(dashOffset, 0) % period;
+        while (dist >= dash[dashIndex]) {
+            dist -= dash[dashIndex];
+            dashIndex ^= 1;
+        }
+        remaining = dash[dashIndex] - dist;
+    }
+    std::vector<QPoint> even, odd;
+    for (; i < 5; ++i) {
+        int pt = order.startPts[i];
+        const int last = order.endPts[i], delta = order.deltas[i];
+        while (pt != last) {
+            std::vector<QPoint>& into = (dashIndex & 1) ? odd : even;
+            while (pt != last && --remaining >= 0) {
+                into.push_back(order.points[static_cast<std::size_t>(pt)]);
+                pt += delta;
+            }
+            if (remaining <= 0) {
+                dashIndex ^= 1;
+                remaining = dash[dashIndex];
+            }
+        }
+    }
+    // The on dashes first, then the off dashes over them; the server collects the off dashes from the
+    // end of its list backwards.
+    for (const QPoint& p : even)
+        on.Plot(p.x(), p.y());
+    if (off)
+        for (auto p = odd.rbegin(); p != odd.rend(); ++p)
+            off->Plot(p->x(), p->y());
+    return true;
+}
 
 bool ZeroArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2) {
     const t_Arc arc{box.x(), box.y(), box.width(), box.height(), angle1, angle2};
     if (arc.width < 0 || arc.height < 0)
         return true;
-    if (arc.width != arc.height && (arc.width > 800 || arc.height > 800))
+    if (!CanStep(arc))
         return false;
     t_Stepper s;
     const bool whole = Setup(arc, s);

@@ -342,6 +342,25 @@ void ThinArcsXor(const t_SceneEnv& env, Drawable d, GC gc) {
     }
 }
 
+void DashedThinArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // On/off and double dashes along arcs both ways round, whole ellipses and circles, with xor.
+    const char dashes[] = {3, 5, 2, 7};
+    const int angles[][2] = {{0, 360 * 64}, {30 * 64, 200 * 64}, {300 * 64, -250 * 64}, {90 * 64, 90 * 64},
+                             {-45 * 64, 400 * 64}, {135 * 64, -60 * 64}};
+    for (int i = 0; i < 12; ++i) {
+        XSetFunction(env.display, gc, i % 3 == 2 ? GXxor : GXcopy);
+        XSetForeground(env.display, gc, ScenePixel(200, 20 * i, 0));
+        XSetDashes(env.display, gc, i % 4, &dashes[i % 4], 1);
+        XSetLineAttributes(env.display, gc, 0, i % 2 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        const int x = 4 + (i % 4) * 39, y = 4 + (i / 4) * 39;
+        const unsigned int w = 30 + static_cast<unsigned int>(i % 3), h = i % 5 == 0 ? w : 20 + static_cast<unsigned int>(i % 7);
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
+        XDrawArc(env.display, d, gc, x + 8, y + 6, 13, 11, angles[(i + 2) % 6][0], angles[(i + 2) % 6][1]);
+    }
+}
+
 void SharpJoins(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     // Turns from 4 to 40 degrees: some miters stay, the sharpest become bevels.
@@ -553,6 +572,7 @@ const t_Scene scenes[] = {
     {"arc caps and widths", ArcCapsAndWidths},
     {"flat and large arcs", FlatAndLargeArcs},
     {"thin arcs with xor", ThinArcsXor},
+    {"dashed thin arcs", DashedThinArcs},
     {"sharp joins", SharpJoins},
     {"closed polylines", ClosedPolylines},
     {"zero-length segments", ZeroLengthSegments},
