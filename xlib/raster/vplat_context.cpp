@@ -43,8 +43,8 @@ constexpr QPainter::CompositionMode compositionModes[16] = {
     QPainter::RasterOp_SetDestination,
 };
 
-// A QPainter pen for wide lines and arcs; Qt counts dash lengths in pen widths.
-QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
+// A QPainter pen for lines and arcs on an outside painter; Qt counts dash lengths in pen widths.
+QPen QtPen(const t_LinePen& pen, const QColor& color) {
     QPen qpen(color, std::max(pen.width, 0), Qt::SolidLine, pen.cap, pen.join);
     if (pen.width == 0)
         qpen.setCosmetic(true);
@@ -52,7 +52,7 @@ QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
         const qreal unit = std::max(pen.width, 1);
         const qreal length = std::max(pen.dashLength, 1) / unit;
         qpen.setDashPattern({length, length});
-        qpen.setDashOffset(pen.dashOffset / unit + (offDashes ? length : 0));
+        qpen.setDashOffset(pen.dashOffset / unit);
     }
     return qpen;
 }
@@ -129,47 +129,27 @@ void t_DrawContext::PaintOnPainter(const std::function<void(QPainter&)>& paint, 
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setCompositionMode(compositionModes[m_state.function]);
     const QColor color = ColorOfPixel(m_state.foreground);
-    m_painter->setPen(fill ? QPen(Qt::NoPen) : QtPen(m_state.pen, color, false));
+    m_painter->setPen(fill ? QPen(Qt::NoPen) : QtPen(m_state.pen, color));
     m_painter->setBrush(fill ? QBrush(color) : QBrush(Qt::NoBrush));
     m_painter->setFont(m_state.font);
     paint(*m_painter);
     m_painter->restore();
 }
 
-// Renders a shape as an aliased coverage mask and stores each covered pixel through the function:
-// the one way QPainter-drawn shapes reach an image, so raster operations act on one-bit pixmaps too.
-void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
-                                  const std::function<void(QPainter&)>& paint) {
-    const QRect area = bounds.intersected(m_image->rect());
-    if (area.isEmpty())
-        return;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.translate(-area.x(), -area.y());
-        paint(painter);
-    }
-    t_PixelWriter writer(*m_image, function, Stored(pixel));
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(row[x]) >= 128)
-                writer.Plot(area.x() + x, area.y() + y);
-    }
-}
-
-void t_DrawContext::TouchStroke(const QPoint* points, int count) {
+QRect t_DrawContext::StrokeBounds(const QPoint* points, int count) const {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (int i = 1; i < count; ++i) {
         left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
         top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
     }
-    // Wide lines reach half their width beyond the points, mitred joins further: a generous margin.
-    const int reach = m_state.pen.width * 2 + 2;
-    Touch(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach));
+    // Wide lines reach half their width beyond the points; a miter at the sharpest angle that keeps
+    // one reaches a little over five widths.
+    const int reach = m_state.pen.width * 6 + 2;
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach);
+}
+
+void t_DrawContext::TouchStroke(const QPoint* points, int count) {
+    Touch(StrokeBounds(points, count));
 }
 
 void t_DrawContext::SetPixel(QPoint point) {
@@ -201,25 +181,9 @@ void t_DrawContext::StrokeThin(const QPoint* points, int count, bool closedSkip)
     }
 }
 
-void t_DrawContext::StrokeWide(const QPainterPath& path) {
-    const t_LinePen& pen = m_state.pen;
-    const int grow = pen.width * 2 + 2;
-    const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
-    // X samples a pixel at its integer point, QPainter at the pixel's centre: shift by half a pixel.
-    auto stroke = [&](bool offDashes) {
-        return [&, offDashes](QPainter& p) {
-            p.translate(0.5, 0.5);
-            p.strokePath(path, QtPen(pen, Qt::white, offDashes));
-        };
-    };
-    if (pen.dash == e_Dash::Double)
-        CoverAndStore(bounds, m_state.function, m_state.background, stroke(true));
-    CoverAndStore(bounds, m_state.function, m_state.foreground, stroke(false));
-}
-
 void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
     const t_LinePen& pen = m_state.pen;
-    t_Coverage coverage(m_image->rect());
+    t_Coverage coverage(StrokeBounds(points, count).intersected(m_image->rect()));
     WideStroke(coverage, points, count, pen.width, pen.cap, pen.join);
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
     coverage.Store(writer);
@@ -288,12 +252,11 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
         return WideArc(writer, m_image->rect(), box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
     }
-    // Wide dashed arcs, and thin dashed ones too large for the stepper, go through Qt's stroker.
-    t_LinePen pen = m_state.pen;
-    if (pen.width == 0)
-        m_state.pen.width = 1;
-    StrokeWide(ArcPath(box, angle1, angle2, e_ArcShape::Open));
-    m_state.pen = pen;
+    const t_LinePen& pen = m_state.pen;
+    t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
+    t_PixelWriter off(*m_image, m_state.function, Stored(m_state.background));
+    WideDashedArc(on, pen.dash == e_Dash::Double ? &off : nullptr, m_image->rect(), box, angle1, angle2, pen.width,
+                  pen.cap, pen.dashLength, pen.dashOffset);
 }
 
 void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {

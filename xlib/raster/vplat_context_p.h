@@ -16,7 +16,6 @@
 #include <vector>
 
 class QPainter;
-class QPainterPath;
 
 namespace vplat {
 class t_CoreFont;
@@ -118,11 +117,9 @@ private:
     std::uint32_t Stored(std::uint32_t pixel) const;
     void Touch(const QRect& rect) { m_drawn |= rect; }
     /// The points' bounds grown by the pen's reach.
+    QRect StrokeBounds(const QPoint* points, int count) const;
     void TouchStroke(const QPoint* points, int count);
     void StrokeThin(const QPoint* points, int count, bool closedSkip);
-    void CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
-                       const std::function<void(QPainter&)>& paint);
-    void StrokeWide(const QPainterPath& path);
     bool SteppedArc(const QRect& box, int angle1, int angle2);
     void StrokeSolidWide(const QPoint* points, int count);
     void StrokeDashedWide(const QPoint* points, int count);

@@ -1240,6 +1240,258 @@ bool StoresWithoutReading(int function) {
 
 } // namespace
 
+namespace {
+
+// Arc length against angle over the first quadrant, on a polygon of 90 sides.
+constexpr int dashMapSize = 91;
+constexpr double dashXAngleStep = (90.0 * 64) / (dashMapSize - 1);
+
+struct t_DashMap {
+    double map[dashMapSize];
+};
+
+t_DashMap DashMapOf(const t_Arc& arc) {
+    t_DashMap m{};
+    double prevx = 0.0, prevy = 0.0;
+    for (int di = 0; di < dashMapSize; di++) {
+        const double a = (di * 90.0) / (dashMapSize - 1.0);
+        const double x = (arc.width / 2.0) * Dcos(a), y = (arc.height / 2.0) * Dsin(a);
+        m.map[di] = di == 0 ? 0.0 : m.map[di - 1] + std::hypot(x - prevx, y - prevy);
+        prevx = x;
+        prevy = y;
+    }
+    return m;
+}
+
+double AngleToLength(int angle, const t_DashMap& m) {
+    const double sidelen = m.map[dashMapSize - 1];
+    double totallen = 0;
+    bool oddSide = false;
+    if (angle >= 0) {
+        for (; angle >= 90 * 64; angle -= 90 * 64, oddSide = !oddSide)
+            totallen += sidelen;
+    } else {
+        for (; angle < 0; angle += 90 * 64, oddSide = !oddSide)
+            totallen -= sidelen;
+    }
+    if (oddSide)
+        angle = 90 * 64 - angle;
+    const int di = static_cast<int>((static_cast<long>(angle) * (dashMapSize - 1)) / (90 * 64));
+    const int excess = angle - static_cast<int>((static_cast<long>(di) * (90 * 64)) / (dashMapSize - 1));
+    double len = m.map[di];
+    if (excess > 0)
+        len += (m.map[di + 1] - m.map[di]) * static_cast<double>(excess) / dashXAngleStep;
+    return oddSide ? totallen + (sidelen - len) : totallen + len;
+}
+
+int LengthToAngle(double len, const t_DashMap& m) {
+    const double sidelen = m.map[dashMapSize - 1];
+    int angle = 0;
+    bool oddSide = false;
+    if (len >= 0) {
+        if (sidelen == 0)
+            return 2 * fullCircle; // no length: never reached
+        for (; len >= sidelen; len -= sidelen, oddSide = !oddSide)
+            angle += 90 * 64;
+    } else {
+        if (sidelen == 0)
+            return -2 * fullCircle;
+        for (; len < 0; len += sidelen, oddSide = !oddSide)
+            angle -= 90 * 64;
+    }
+    if (oddSide)
+        len = sidelen - len;
+    int a0 = 0, a1 = dashMapSize - 1;
+    while (a1 - a0 > 1) {
+        const int a = (a0 + a1) / 2;
+        if (len > m.map[a])
+            a0 = a;
+        else
+            a1 = a;
+    }
+    int angleexcess = static_cast<int>((static_cast<long>(a0) * (90 * 64)) / (dashMapSize - 1));
+    angleexcess += static_cast<int>((len - m.map[a0]) / (m.map[a0 + 1] - m.map[a0]) * dashXAngleStep);
+    return oddSide ? angle + (90 * 64) - angleexcess : angle + angleexcess;
+}
+
+// The angle `*lenp` further along the arc from `startAngle`, at most `endAngle`; what is left of the
+// length stays in `*lenp` (0 when the end was not reached).
+int AngleFromPath(int startAngle, int endAngle, const t_DashMap& m, int* lenp, bool backwards) {
+    int a0 = startAngle, a1 = endAngle, len = *lenp;
+    if (backwards) {
+        a0 = fullCircle - a0;
+        a1 = fullCircle - a1;
+    }
+    if (a1 < a0)
+        a1 += fullCircle;
+    const double len0 = AngleToLength(a0, m);
+    int a = LengthToAngle(len0 + len, m);
+    if (a > a1) {
+        a = a1;
+        len -= static_cast<int>(AngleToLength(a1, m) - len0);
+    } else {
+        len = 0;
+    }
+    if (backwards)
+        a = fullCircle - a;
+    *lenp = len;
+    return a;
+}
+
+// One dash piece of the arc, with the caps its ends get.
+struct t_DashPiece {
+    t_Arc arc;
+    bool capStart = false, capEnd = false;
+};
+
+// Cuts the arc into dashes as the server does: the on pieces into phases[0], the off pieces of a
+// double dash into phases[1].
+void CutDashes(const t_Arc& arc, bool doubleDash, int dashLength, int dashOffset,
+               std::vector<t_DashPiece> phases[2]) {
+    const int dash[2] = {dashLength, dashLength};
+    int iphase = 0, iDash = 0, dashRemaining = dash[0];
+    for (int offset = dashOffset; offset > 0;) {
+        if (offset >= dashRemaining) {
+            offset -= dashRemaining;
+            iphase ^= 1;
+            iDash ^= 1;
+            dashRemaining = dash[iDash];
+        } else {
+            dashRemaining -= offset;
+            offset = 0;
+        }
+    }
+    const int angle2 = std::clamp(arc.angle2, -fullCircle, fullCircle);
+    const bool selfJoin = angle2 == fullCircle || angle2 == -fullCircle;
+    // The start of the arc is capped in the phase it starts in.
+    const int firstPhase = iphase;
+    const bool startCapped = iphase == 0 || doubleDash;
+    // Flat arcs along an axis are cut by their length in pixels rather than through the map.
+    const bool horizontal = arc.height == 0 && arc.angle1 % fullCircle == 0x2d00 && arc.angle2 == 0x2d00;
+    const bool vertical = !horizontal && arc.width == 0 && arc.angle1 % fullCircle == 0x1680 && arc.angle2 == 0x2d00;
+    t_DashMap map{};
+    int startAngle = 0, endAngle = 0;
+    bool backwards = false;
+    t_Arc piece = arc;
+    if (horizontal || vertical) {
+        piece.angle1 = vertical ? 0x1680 : 0x2d00;
+        startAngle = vertical ? arc.y : arc.x;
+        endAngle = startAngle + (vertical ? arc.height : arc.width);
+    } else {
+        map = DashMapOf(arc);
+        startAngle = NormalStart(arc.angle1);
+        endAngle = startAngle + angle2;
+        backwards = angle2 < 0;
+    }
+    int dashAngle = startAngle, prevphase = iphase;
+    bool added = false;
+    while (dashAngle != endAngle) {
+        const int prevDashAngle = dashAngle;
+        if (horizontal || vertical) {
+            const int thisLength = dashAngle + dashRemaining <= endAngle ? dashRemaining : endAngle - dashAngle;
+            if (vertical) {
+                piece.y = dashAngle;
+                piece.height = thisLength;
+            } else {
+                piece.x = dashAngle;
+                piece.width = thisLength;
+            }
+            dashAngle += thisLength;
+            dashRemaining -= thisLength;
+        } else {
+            dashAngle = AngleFromPath(prevDashAngle, endAngle, map, &dashRemaining, backwards);
+            // Huge arcs with small dashes: always move on.
+            if (dashAngle == prevDashAngle)
+                dashAngle += backwards ? -1 : 1;
+        }
+        if (iphase == 0 || doubleDash) {
+            if (!horizontal && !vertical) {
+                piece = arc;
+                piece.angle1 = NormalStart(prevDashAngle);
+                int span = dashAngle - prevDashAngle;
+                if (backwards && dashAngle > prevDashAngle)
+                    span = -fullCircle + span;
+                else if (!backwards && dashAngle < prevDashAngle)
+                    span = fullCircle + span;
+                piece.angle2 = std::clamp(span, -fullCircle, fullCircle);
+            }
+            t_DashPiece dashPiece{piece};
+            if (!doubleDash) {
+                dashPiece.capStart = prevDashAngle != startAngle;
+                dashPiece.capEnd = dashAngle != endAngle;
+            }
+            phases[iphase].push_back(dashPiece);
+            added = true;
+        }
+        prevphase = iphase;
+        if (dashRemaining <= 0) {
+            iDash ^= 1;
+            iphase ^= 1;
+            dashRemaining = dash[iDash];
+        }
+    }
+    if (startAngle == endAngle) {
+        // An arc of no extent keeps a place for its caps.
+        prevphase = (!doubleDash && iphase == 1) ? 0 : iphase;
+        phases[prevphase].push_back(t_DashPiece{arc});
+        added = true;
+    }
+    if (selfJoin)
+        return;
+    if (startCapped && !phases[firstPhase].empty())
+        phases[firstPhase].front().capStart = true;
+    if ((prevphase == 0 || doubleDash) && added && !phases[prevphase].empty())
+        phases[prevphase].back().capEnd = true;
+}
+
+// Where a wide arc's pixels may land. With `scratch`, for functions that read the destination, only
+// the server's scratch bitmap, half the width larger than the box, whose pixels are all that show: it
+// draws all but solid thin arcs that way.
+QRect ArcArea(const t_PixelWriter& writer, const QRect& clip, const t_Arc& arc, int width, bool scratch) {
+    const int reach = width + 2;
+    QRect area = QRect(arc.x, arc.y, arc.width, arc.height).adjusted(-reach, -reach, reach, reach).intersected(clip);
+    if (scratch && !StoresWithoutReading(writer.Function())) {
+        const int half = (width + 1) / 2;
+        area &= QRect(QPoint(arc.x - half, arc.y - half),
+                      QPoint(arc.x + arc.width + half - 1, arc.y + arc.height + half - 1));
+    }
+    return area;
+}
+
+// Draws the pieces of one colour as one union, then their caps, and stores it.
+void DrawPieces(t_PixelWriter& writer, const QRect& area, const std::vector<t_DashPiece>& pieces, int width,
+                Qt::PenCapStyle cap) {
+    if (pieces.empty())
+        return;
+    t_Coverage coverage(area);
+    t_ArcPainter painter(coverage);
+    std::vector<t_Face> faces(pieces.size() * 2);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        ArcSegment(painter, pieces[i].arc, width, &faces[2 * i], &faces[2 * i + 1]);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].capStart)
+            ArcCap(painter, width, cap, faces[2 * i], pieces[i].arc);
+        if (pieces[i].capEnd)
+            ArcCap(painter, width, cap, faces[2 * i + 1], pieces[i].arc);
+    }
+    coverage.Store(writer);
+}
+
+} // namespace
+
+void WideDashedArc(t_PixelWriter& on, t_PixelWriter* off, const QRect& clip, const QRect& box, int angle1,
+                   int angle2, int width, Qt::PenCapStyle cap, int dashLength, int dashOffset) {
+    const t_Arc arc{box.x(), box.y(), box.width(), box.height(), angle1, angle2};
+    if (arc.width < 0 || arc.height < 0 || width < 0)
+        return;
+    std::vector<t_DashPiece> phases[2];
+    CutDashes(arc, off != nullptr, std::max(dashLength, 1), std::max(dashOffset, 0), phases);
+    const QRect area = ArcArea(on, clip, arc, width, true);
+    if (off)
+        DrawPieces(*off, area, phases[1], width, cap);
+    DrawPieces(on, area, phases[0], width, cap);
+}
+
 void WideArc(t_PixelWriter& writer, const QRect& clip, const QRect& box, int angle1, int angle2, int width,
              Qt::PenCapStyle cap) {
     const t_Arc arc{box.x(), box.y(), box.width(), box.height(), angle1, angle2};
@@ -1248,14 +1500,7 @@ void WideArc(t_PixelWriter& writer, const QRect& clip, const QRect& box, int ang
     const bool whole = angle2 >= fullCircle || angle2 <= -fullCircle;
     if (width > 0 && whole && arc.width && arc.height)
         return FillWideEllipse(writer, arc, width);
-    const int reach = width + 2;
-    QRect area = box.adjusted(-reach, -reach, reach, reach).intersected(clip);
-    if (!StoresWithoutReading(writer.Function())) {
-        // The server draws such an arc into a scratch bitmap only half the width larger than the
-        // box, then stores the bitmap: cap pixels beyond it are lost, and so they are here.
-        const int half = (width + 1) / 2;
-        area &= QRect(QPoint(arc.x - half, arc.y - half), QPoint(arc.x + arc.width + half - 1, arc.y + arc.height + half - 1));
-    }
+    const QRect area = ArcArea(writer, clip, arc, width, width > 0);
     t_Coverage coverage(area);
     t_ArcPainter painter(coverage);
     t_Face faces[2]{}; // the start (right) and end (left) of the arc

@@ -16,4 +16,10 @@ namespace vplat {
 void WideArc(t_PixelWriter& writer, const QRect& clip, const QRect& box, int angle1, int angle2, int width,
              Qt::PenCapStyle cap);
 
+/// The same arc dashed: dashes of `dashLength` pixels along the arc (measured on a polygon through it)
+/// from `dashOffset` into the pattern, each on dash capped when the dashes are on/off; with `off`
+/// given (a double dash), the off dashes go through it first and the on dashes over them.
+void WideDashedArc(t_PixelWriter& on, t_PixelWriter* off, const QRect& clip, const QRect& box, int angle1,
+                   int angle2, int width, Qt::PenCapStyle cap, int dashLength, int dashOffset);
+
 } // namespace vplat

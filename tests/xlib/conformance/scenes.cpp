@@ -361,6 +361,26 @@ void DashedThinArcs(const t_SceneEnv& env, Drawable d, GC gc) {
     }
 }
 
+void DashedWideArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // On/off dashes capped each way, double dashes, dash offsets, whole ellipses, both directions, xor.
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    const char dashes[] = {5, 8, 3, 11};
+    const int angles[][2] = {{0, 360 * 64}, {20 * 64, 230 * 64}, {300 * 64, -200 * 64}, {90 * 64, 135 * 64},
+                             {-45 * 64, 300 * 64}, {170 * 64, -95 * 64}};
+    for (int i = 0; i < 12; ++i) {
+        XSetFunction(env.display, gc, i % 4 == 3 ? GXxor : GXcopy);
+        XSetForeground(env.display, gc, ScenePixel(220, 18 * i, 40));
+        XSetDashes(env.display, gc, (i * 3) % 7, &dashes[i % 4], 1);
+        XSetLineAttributes(env.display, gc, 1 + static_cast<unsigned int>(i % 5), i % 2 ? LineDoubleDash : LineOnOffDash,
+                           caps[i % 3], JoinRound);
+        const int x = 5 + (i % 4) * 39, y = 5 + (i / 4) * 39;
+        const unsigned int w = 28 + static_cast<unsigned int>(i % 3), h = i % 5 == 0 ? w : 18 + static_cast<unsigned int>(i % 7);
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
+    }
+}
+
 void SharpJoins(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     // Turns from 4 to 40 degrees: some miters stay, the sharpest become bevels.
@@ -573,6 +593,7 @@ const t_Scene scenes[] = {
     {"flat and large arcs", FlatAndLargeArcs},
     {"thin arcs with xor", ThinArcsXor},
     {"dashed thin arcs", DashedThinArcs},
+    {"dashed wide arcs", DashedWideArcs},
     {"sharp joins", SharpJoins},
     {"closed polylines", ClosedPolylines},
     {"zero-length segments", ZeroLengthSegments},
