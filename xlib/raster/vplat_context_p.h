@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -115,7 +116,15 @@ private:
     };
 
     std::uint32_t Stored(std::uint32_t pixel) const;
-    void Touch(const QRect& rect) { m_drawn |= rect; }
+    // The union by hand: it runs on every call, and QRect's operator lives out of line in Qt.
+    void Touch(const QRect& rect) {
+        if (rect.isEmpty())
+            return;
+        if (m_drawn.isEmpty())
+            return void(m_drawn = rect);
+        m_drawn.setCoords(std::min(m_drawn.left(), rect.left()), std::min(m_drawn.top(), rect.top()),
+                          std::max(m_drawn.right(), rect.right()), std::max(m_drawn.bottom(), rect.bottom()));
+    }
     /// The points' bounds grown by the pen's reach.
     QRect StrokeBounds(const QPoint* points, int count) const;
     void TouchStroke(const QPoint* points, int count);

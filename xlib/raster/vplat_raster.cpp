@@ -74,9 +74,12 @@ void t_PixelWriter::Span(int x1, int x2, int y) {
 }
 
 void t_PixelWriter::Fill(const QRect& rect) {
-    const QRect area = rect & QRect(0, 0, static_cast<int>(m_width), static_cast<int>(m_height));
-    if (area.isEmpty())
+    const int left = std::max(rect.left(), 0), top = std::max(rect.top(), 0);
+    const int right = std::min(rect.right(), static_cast<int>(m_width) - 1);
+    const int bottom = std::min(rect.bottom(), static_cast<int>(m_height) - 1);
+    if (left > right || top > bottom)
         return;
+    const QRect area(QPoint(left, top), QPoint(right, bottom));
     if (m_mono || !m_copy) {
         for (int y = area.top(); y <= area.bottom(); ++y)
             Span(area.left(), area.right(), y);
