@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace vplat {
@@ -483,7 +484,12 @@ private:
                   int mask);
     void TailSpan(int y, int lw, int rw, t_ArcDef& def, t_ArcBound& bounds, t_Accelerators& acc, int mask);
 
+    // The spans of the whole ellipse, kept while the pieces drawn (the dashes of one arc) share its size.
+    const t_SpanData& SpansOf(const t_Arc& arc, int l);
+
     t_Coverage& m_coverage;
+    std::optional<t_SpanData> m_spans;
+    int m_spansWidth = 0, m_spansHeight = 0, m_spansLine = 0;
 };
 
 double TailX(double K, const t_ArcDef& def, const t_ArcBound& bounds, const t_Accelerators& acc) {
@@ -876,8 +882,18 @@ struct t_Band {
 
 // Splits the arc (a0 to a1, 64ths of a degree, a0 < a1 after wrapping) into sweeps within one quadrant,
 // each drawn once in the first quadrant and mirrored into every quadrant it covers.
+const t_SpanData& t_ArcPainter::SpansOf(const t_Arc& arc, int l) {
+    if (!m_spans || m_spansWidth != arc.width || m_spansHeight != arc.height || m_spansLine != l) {
+        m_spans = WideEllipse(l, arc);
+        m_spansWidth = arc.width;
+        m_spansHeight = arc.height;
+        m_spansLine = l;
+    }
+    return *m_spans;
+}
+
 void t_ArcPainter::DrawArc(const t_Arc& arc, int l, int a0, int a1, t_Face* right, t_Face* left) {
-    const t_SpanData sp = WideEllipse(l, arc);
+    const t_SpanData& sp = SpansOf(arc, l);
     if (a1 < a0)
         a1 += 360 * 64;
     const int startq = a0 / (90 * 64);
