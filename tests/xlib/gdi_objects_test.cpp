@@ -189,7 +189,9 @@ const t_ExtremeCase extremeCases[] = {
     {"huge thin ellipse past the stepper", 0, LineOnOffDash, 1,
      [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 500, -20, 1000, 900, 10 * 64, 300 * 64); }},
     {"huge wide partial arc", 40, LineSolid, 4,
-     [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 30000, -100, 60000, 200, 170 * 64, 100 * 64); }},
+     [](Pixmap p, GC gc, int s) {
+         XDrawArc(nullptr, p, gc, s - 30000, -100, 60000, 200, 170 * 64, 100 * 64);
+     }},
     {"huge dashed wide arc", 7, LineDoubleDash, 1,
      [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 3000, -3000, 6000, 6100, 0, 360 * 64); }},
     {"huge filled slices", 0, LineSolid, 4,

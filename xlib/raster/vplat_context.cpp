@@ -194,7 +194,8 @@ void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
     t_PixelWriter foreground(*m_image, m_state.function, Stored(m_state.foreground));
     t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
     const t_WideDashPen dashPen{pen.width, pen.cap, pen.join, pen.dashLength, pen.dashOffset, !pen.drawLast};
-    WideDash(foreground, pen.dash == e_Dash::Double ? &background : nullptr, m_image->rect(), points, count, dashPen);
+    WideDash(foreground, pen.dash == e_Dash::Double ? &background : nullptr, m_image->rect(), points, count,
+             dashPen);
 }
 
 void t_DrawContext::Polyline(const QPoint* points, int count) {
@@ -255,8 +256,8 @@ void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     const t_LinePen& pen = m_state.pen;
     t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
     t_PixelWriter off(*m_image, m_state.function, Stored(m_state.background));
-    WideDashedArc(on, pen.dash == e_Dash::Double ? &off : nullptr, m_image->rect(), box, angle1, angle2, pen.width,
-                  pen.cap, pen.dashLength, pen.dashOffset);
+    WideDashedArc(on, pen.dash == e_Dash::Double ? &off : nullptr, m_image->rect(), box, angle1, angle2,
+                  pen.width, pen.cap, pen.dashLength, pen.dashOffset);
 }
 
 void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
@@ -264,7 +265,8 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
         return;
     Touch(box.adjusted(0, 0, 1, 1));
     if (m_painter) {
-        const QPainterPath path = ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
+        const QPainterPath path =
+            ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
     }
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
@@ -309,7 +311,8 @@ void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool image
     QFont font = m_state.font;
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                    metrics.height());
     const int saved = m_state.function;
     if (imageText)
         m_state.function = 3;
@@ -360,7 +363,9 @@ void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to,
     const bool bottomUp = within && to.y() > area.top();
     const bool rightToLeft = within && to.x() > area.left();
     const int shiftX = area.left() - to.x(), shiftY = area.top() - to.y();
-    auto sourceRow = [&](int y) { return sourceBits + (y + shiftY) * sourceStride + (target.left() + shiftX) * 4; };
+    auto sourceRow = [&](int y) {
+        return sourceBits + (y + shiftY) * sourceStride + (target.left() + shiftX) * 4;
+    };
     auto targetRow = [&](int y) { return bits + y * stride + target.left() * 4; };
     if ((function & 15) == 3) {
         const int first = bottomUp ? target.bottom() : target.top();

@@ -320,7 +320,8 @@ void ChordSlice(const t_Arc& arc, int angle1, int angle2, t_Slice& slice) {
         slice.edge1.dx = -slice.edge1.dx;
     if (signdy < 0)
         slice.edge1.dx = -slice.edge1.dx;
-    const int k = static_cast<int>(std::ceil(((x1 + x2) * slice.edge1.dy - (y1 + y2) * slice.edge1.dx) / 2.0));
+    const int k =
+        static_cast<int>(std::ceil(((x1 + x2) * slice.edge1.dy - (y1 + y2) * slice.edge1.dx) / 2.0));
     slice.edge2.dx = slice.edge1.dx;
     slice.edge2.dy = slice.edge1.dy;
     slice.edge1Top = signdy < 0;

@@ -40,7 +40,8 @@ void t_GlyphCache::UseFont(const QFont& font, const std::shared_ptr<const t_Core
 
 // Ink points as runs along rows.
 std::vector<t_GlyphCache::t_Run> t_GlyphCache::Runs(std::vector<QPoint> ink) {
-    std::sort(ink.begin(), ink.end(), [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    std::sort(ink.begin(), ink.end(),
+              [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
     std::vector<t_Run> runs;
     for (const QPoint& p : ink) {
         if (!runs.empty() && runs.back().y == p.y() && runs.back().x + runs.back().length >= p.x()) {

@@ -126,7 +126,8 @@ void SolidLineInside(const t_PixelWriter& on, std::uint32_t* pixel, int e, int e
 
 } // namespace
 
-void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast) {
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to,
+              bool drawLast) {
     int adx = to.x() - from.x(), ady = to.y() - from.y();
     int sdx = 1, sdy = 1;
     if (adx < 0)

@@ -26,7 +26,8 @@ public:
             return;
         if (m_mono)
             return PlotMono(x, y);
-        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
+        std::uint32_t& pixel =
+            reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
         pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
     }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
@@ -85,7 +86,8 @@ struct t_DashState {
 
 /// A thin line by the X server's Bresenham rule; `drawLast` plots the end
 /// point. `off` (may be null) receives the pixels of the off dashes.
-void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast);
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to,
+              bool drawLast);
 
 /// Fills an even-odd polygon: a pixel is inside when its point lies inside, left and top edges
 /// inclusive.

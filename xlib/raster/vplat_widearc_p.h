@@ -2,7 +2,7 @@
 // along the true ellipse, quadrant by quadrant, with caps built from the faces at the arc's ends.
 #pragma once
 
-#include "vplat_widestroke_p.h"
+#include "vplat_raster_p.h"
 
 #include <QRect>
 

@@ -93,7 +93,8 @@ public:
     t_DashTarget(t_PixelWriter& on, t_PixelWriter* off, const QRect& area, bool grouped)
         : m_on(on), m_off(off), m_area(area), m_grouped(grouped) {
         if (grouped)
-            m_labels.assign(static_cast<std::size_t>(std::max(area.width(), 0)) * std::max(area.height(), 0), 0);
+            m_labels.assign(static_cast<std::size_t>(std::max(area.width(), 0)) * std::max(area.height(), 0),
+                            0);
     }
     // `foreground` false: the background of a double dash.
     void Span(bool foreground, int x, int y, int width) {
@@ -142,7 +143,8 @@ struct t_Pen {
 };
 
 // Fills a polygon given as left and right edge lists, from row y down.
-void FillPoly(t_DashTarget& target, bool fg, int y, t_Edge* left, t_Edge* right, int leftCount, int rightCount) {
+void FillPoly(t_DashTarget& target, bool fg, int y, t_Edge* left, t_Edge* right, int leftCount,
+              int rightCount) {
     t_Edge l, r;
     int leftHeight = 0, rightHeight = 0;
     while ((leftCount || leftHeight) && (rightCount || rightHeight)) {
@@ -217,7 +219,8 @@ int BuildPoly(const t_Vertex* vertices, const t_Slope* slopes, int count, int xi
     }
     int clockwise = 1, slopeoff = 0;
     int i = top, j = StepAround(top, -1, count);
-    if (static_cast<std::int64_t>(slopes[j].dy) * slopes[i].dx > static_cast<std::int64_t>(slopes[i].dy) * slopes[j].dx) {
+    if (static_cast<std::int64_t>(slopes[j].dy) * slopes[i].dx >
+        static_cast<std::int64_t>(slopes[i].dy) * slopes[j].dx) {
         clockwise = -1;
         slopeoff = -1;
     }
@@ -227,8 +230,8 @@ int BuildPoly(const t_Vertex* vertices, const t_Slope* slopes, int count, int xi
     i = top;
     while (i != bottom) {
         if (slopes[s].dy != 0) {
-            const int y = BuildEdge(vertices[i].x, vertices[i].y, slopes[s].k, slopes[s].dx, slopes[s].dy, xi, yi, 0,
-                                    &right[nright]);
+            const int y = BuildEdge(vertices[i].x, vertices[i].y, slopes[s].k, slopes[s].dx, slopes[s].dy, xi,
+                                    yi, 0, &right[nright]);
             if (nright != 0)
                 right[nright - 1].height = y - lasty;
             else
@@ -247,8 +250,8 @@ int BuildPoly(const t_Vertex* vertices, const t_Slope* slopes, int count, int xi
     i = top;
     while (i != bottom) {
         if (slopes[s].dy != 0) {
-            const int y = BuildEdge(vertices[i].x, vertices[i].y, slopes[s].k, slopes[s].dx, slopes[s].dy, xi, yi, 1,
-                                    &left[nleft]);
+            const int y = BuildEdge(vertices[i].x, vertices[i].y, slopes[s].k, slopes[s].dx, slopes[s].dy, xi,
+                                    yi, 1, &left[nleft]);
             if (nleft != 0)
                 left[nleft - 1].height = y - lasty;
             nleft++;
@@ -265,8 +268,8 @@ int BuildPoly(const t_Vertex* vertices, const t_Slope* slopes, int count, int xi
     return topy;
 }
 
-void FillVertices(t_DashTarget& target, bool fg, const t_Vertex* vertices, const t_Slope* slopes, int count, int xi,
-                  int yi) {
+void FillVertices(t_DashTarget& target, bool fg, const t_Vertex* vertices, const t_Slope* slopes, int count,
+                  int xi, int yi) {
     t_Edge left[4], right[4];
     int nleft = 0, nright = 0, h = 0;
     const int y = BuildPoly(vertices, slopes, count, xi, yi, left, right, &nleft, &nright, &h);
@@ -312,8 +315,8 @@ void ClipStepEdge(int ybase, int& edgey, t_Edge& edge, bool edgeleft, int& xcl, 
 }
 
 // A disc of the line's width around a point anywhere, cut by up to two edges.
-void LineArcD(t_DashTarget& target, bool fg, const t_Pen& pen, double xorg, double yorg, t_Edge& edge1, int edgey1,
-              bool edgeleft1, t_Edge& edge2, int edgey2, bool edgeleft2) {
+void LineArcD(t_DashTarget& target, bool fg, const t_Pen& pen, double xorg, double yorg, t_Edge& edge1,
+              int edgey1, bool edgeleft1, t_Edge& edge2, int edgey2, bool edgeleft2) {
     const int xbase = static_cast<int>(std::floor(xorg));
     const double x0 = xorg - xbase;
     int ybase = ICeil(yorg);
@@ -468,8 +471,8 @@ int RoundCapClip(const t_Face& face, bool isInt, t_Edge& edge, bool& leftEdge) {
 
 // A round cap or join: the disc of the line's width, cut by the faces where the disc alone would
 // reach past the line's own edges.
-void LineArc(t_DashTarget& target, bool fg, const t_Pen& pen, t_Face* leftFace, t_Face* rightFace, double xorg,
-             double yorg, bool isInt) {
+void LineArc(t_DashTarget& target, bool fg, const t_Pen& pen, t_Face* leftFace, t_Face* rightFace,
+             double xorg, double yorg, bool isInt) {
     int xorgi = 0, yorgi = 0;
     if (isInt) {
         xorgi = leftFace ? leftFace->x : rightFace->x;
@@ -526,7 +529,8 @@ void LineJoin(t_DashTarget& target, bool fg, const t_Pen& pen, bool grouped, t_F
         if (pRight->dx > 0 || (pRight->dx == 0 && pRight->dy > 0))
             return;
         if (joinStyle != Qt::RoundJoin) {
-            denom = -pLeft->dx * static_cast<double>(pRight->dy) + pRight->dx * static_cast<double>(pLeft->dy);
+            denom =
+                -pLeft->dx * static_cast<double>(pRight->dy) + pRight->dx * static_cast<double>(pLeft->dy);
             if (denom == 0)
                 return;
         }
@@ -564,9 +568,11 @@ void LineJoin(t_DashTarget& target, bool fg, const t_Pen& pen, bool grouped, t_F
               pRight->dy * (pLeft->xa * pLeft->dy - pLeft->ya * pLeft->dx)) /
              denom;
         if (pLeft->dy != 0)
-            mx = pLeft->xa + (my - pLeft->ya) * static_cast<double>(pLeft->dx) / static_cast<double>(pLeft->dy);
+            mx = pLeft->xa +
+                 (my - pLeft->ya) * static_cast<double>(pLeft->dx) / static_cast<double>(pLeft->dy);
         else
-            mx = pRight->xa + (my - pRight->ya) * static_cast<double>(pRight->dx) / static_cast<double>(pRight->dy);
+            mx = pRight->xa +
+                 (my - pRight->ya) * static_cast<double>(pRight->dx) / static_cast<double>(pRight->dy);
         if ((mx * mx + my * my) * 4 > sqSecant * lw * lw)
             joinStyle = Qt::BevelJoin;
     }
@@ -582,7 +588,8 @@ void LineJoin(t_DashTarget& target, bool fg, const t_Pen& pen, bool grouped, t_F
         const double scale = std::max(std::fabs(dx), std::fabs(dy));
         slopes[2].dx = static_cast<int>((dx * 65536) / scale);
         slopes[2].dy = static_cast<int>((dy * 65536) / scale);
-        slopes[2].k = ((pLeft->xa + pRight->xa) * slopes[2].dy - (pLeft->ya + pRight->ya) * slopes[2].dx) / 2.0;
+        slopes[2].k =
+            ((pLeft->xa + pRight->xa) * slopes[2].dy - (pLeft->ya + pRight->ya) * slopes[2].dx) / 2.0;
     }
     FillVertices(target, fg, vertices, slopes, edgecount, pLeft->x, pLeft->y);
 }
@@ -954,7 +961,12 @@ void WideDash(t_PixelWriter& on, t_PixelWriter* off, const QRect& clip, const QP
     if (!points || count < 1 || pen.width < 1)
         return;
     const int dash = std::max(pen.dashLength, 1);
-    const t_Pen p{pen.width, pen.cap, pen.join, pen.cap == Qt::FlatCap && !pen.notLast, off != nullptr, {dash, dash},
+    const t_Pen p{pen.width,
+                  pen.cap,
+                  pen.join,
+                  pen.cap == Qt::FlatCap && !pen.notLast,
+                  off != nullptr,
+                  {dash, dash},
                   std::max(pen.dashOffset, 0)};
     const bool grouped = !((count < 3 && pen.cap != Qt::RoundCap) || !CarefulFunction(on.Function()));
     QRect area;
@@ -966,7 +978,9 @@ void WideDash(t_PixelWriter& on, t_PixelWriter* off, const QRect& clip, const QP
         }
         // Miters reach at most about five widths beyond a corner.
         const int reach = 6 * pen.width + 2;
-        area = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach).intersected(clip);
+        area = QRect(QPoint(left, top), QPoint(right, bottom))
+                   .adjusted(-reach, -reach, reach, reach)
+                   .intersected(clip);
     }
     t_DashTarget target(on, off, area, grouped);
     Dash(target, p, points, count, grouped);

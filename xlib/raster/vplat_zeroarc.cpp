@@ -264,7 +264,8 @@ bool Setup(const t_Arc& arc, t_Stepper& s, bool ok360 = true) {
                 end.mask &= ~(1 << startseg);
         } else {
             start.mask &= ~(1 << startseg);
-            if (((start.x < end.x || start.y < end.y) || (start.x == end.x && start.y == end.y && (endseg & 1))) &&
+            if (((start.x < end.x || start.y < end.y) ||
+                 (start.x == end.x && start.y == end.y && (endseg & 1))) &&
                 !overlap)
                 end.mask &= ~(1 << startseg);
         }
@@ -471,8 +472,8 @@ bool OrderedPoints(const t_Arc& arc, int maxPts, t_ArcOrder& order) {
 
 } // namespace
 
-bool ZeroArcDashed(t_PixelWriter& on, t_PixelWriter* off, const QRect& box, int angle1, int angle2, int dashLength,
-                   int dashOffset) {
+bool ZeroArcDashed(t_PixelWriter& on, t_PixelWriter* off, const QRect& box, int angle1, int angle2,
+                   int dashLength, int dashOffset) {
     const t_Arc arc{box.x(), box.y(), box.width(), box.height(), angle1, angle2};
     if (arc.width < 0 || arc.height < 0)
         return true;

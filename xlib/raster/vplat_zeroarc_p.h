@@ -18,7 +18,7 @@ bool ZeroArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 /// the extent is negative), `dashLength` on and as many off from `dashOffset` into the pattern. The on
 /// dashes are stored through `on`, then those off through `off` when given (a double dash). Returns
 /// false, drawing nothing, where ZeroArc does.
-bool ZeroArcDashed(t_PixelWriter& on, t_PixelWriter* off, const QRect& box, int angle1, int angle2, int dashLength,
-                   int dashOffset);
+bool ZeroArcDashed(t_PixelWriter& on, t_PixelWriter* off, const QRect& box, int angle1, int angle2,
+                   int dashLength, int dashOffset);
 
 } // namespace vplat

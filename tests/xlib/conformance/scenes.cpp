@@ -97,7 +97,8 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetDashes(env.display, gc, 0, &dashes[i], 1);
         XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
         XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
-        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt,
+                           JoinMiter);
         XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
         XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
     }
@@ -246,8 +247,8 @@ void SmallCircles(const t_SceneEnv& env, Drawable d, GC gc) {
 
 void Ellipses(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
-    const int sizes[][2] = {{7, 4}, {8, 5}, {9, 9}, {10, 10}, {20, 7}, {21, 8}, {3, 12}, {4, 13}, {31, 16}, {30, 15},
-                            {2, 9}, {17, 2}};
+    const int sizes[][2] = {{7, 4},  {8, 5},  {9, 9},   {10, 10}, {20, 7}, {21, 8},
+                            {3, 12}, {4, 13}, {31, 16}, {30, 15}, {2, 9},  {17, 2}};
     for (int filled = 0; filled < 2; ++filled)
         for (int i = 0; i < 12; ++i) {
             const int x = 4 + (i % 6) * 26, y = 4 + filled * 60 + (i / 6) * 28;
@@ -293,8 +294,8 @@ void ArcCapsAndWidths(const t_SceneEnv& env, Drawable d, GC gc) {
     XSetFunction(env.display, gc, GXxor);
     XSetForeground(env.display, gc, ScenePixel(255, 160, 40));
     const int caps[] = {CapButt, CapRound, CapProjecting};
-    const int angles[][2] = {{20 * 64, 110 * 64}, {-70 * 64, -160 * 64}, {135 * 64, 95 * 64}, {400 * 64, 200 * 64},
-                             {44 * 64, 2 * 64},   {269 * 64, 182 * 64}};
+    const int angles[][2] = {{20 * 64, 110 * 64},  {-70 * 64, -160 * 64}, {135 * 64, 95 * 64},
+                             {400 * 64, 200 * 64}, {44 * 64, 2 * 64},     {269 * 64, 182 * 64}};
     for (int width = 1; width <= 6; ++width)
         for (int k = 0; k < 3; ++k) {
             XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinRound);
@@ -336,9 +337,11 @@ void ThinArcsXor(const t_SceneEnv& env, Drawable d, GC gc) {
                              {90 * 64, 180 * 64}, {-45 * 64, -270 * 64}, {225 * 64, 90 * 64}, {10, 359 * 64}};
     for (int i = 0; i < 24; ++i) {
         const int x = 4 + (i % 6) * 26, y = 4 + (i / 6) * 29;
-        const unsigned int w = 9 + static_cast<unsigned int>(i % 5) * 3, h = 8 + static_cast<unsigned int>(i % 4) * 4;
+        const unsigned int w = 9 + static_cast<unsigned int>(i % 5) * 3,
+                           h = 8 + static_cast<unsigned int>(i % 4) * 4;
         XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 8][0], angles[i % 8][1]);
-        XDrawArc(env.display, d, gc, x + 2, y + 2, 3 + i % 4, 3 + i % 4, angles[(i + 3) % 8][0], angles[(i + 3) % 8][1]);
+        XDrawArc(env.display, d, gc, x + 2, y + 2, 3 + i % 4, 3 + i % 4, angles[(i + 3) % 8][0],
+                 angles[(i + 3) % 8][1]);
     }
 }
 
@@ -355,7 +358,8 @@ void DashedThinArcs(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetDashes(env.display, gc, i % 4, &dashes[i % 4], 1);
         XSetLineAttributes(env.display, gc, 0, i % 2 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
         const int x = 4 + (i % 4) * 39, y = 4 + (i / 4) * 39;
-        const unsigned int w = 30 + static_cast<unsigned int>(i % 3), h = i % 5 == 0 ? w : 20 + static_cast<unsigned int>(i % 7);
+        const unsigned int w = 30 + static_cast<unsigned int>(i % 3),
+                           h = i % 5 == 0 ? w : 20 + static_cast<unsigned int>(i % 7);
         XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
         XDrawArc(env.display, d, gc, x + 8, y + 6, 13, 11, angles[(i + 2) % 6][0], angles[(i + 2) % 6][1]);
     }
@@ -373,10 +377,11 @@ void DashedWideArcs(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetFunction(env.display, gc, i % 4 == 3 ? GXxor : GXcopy);
         XSetForeground(env.display, gc, ScenePixel(220, 18 * i, 40));
         XSetDashes(env.display, gc, (i * 3) % 7, &dashes[i % 4], 1);
-        XSetLineAttributes(env.display, gc, 1 + static_cast<unsigned int>(i % 5), i % 2 ? LineDoubleDash : LineOnOffDash,
-                           caps[i % 3], JoinRound);
+        XSetLineAttributes(env.display, gc, 1 + static_cast<unsigned int>(i % 5),
+                           i % 2 ? LineDoubleDash : LineOnOffDash, caps[i % 3], JoinRound);
         const int x = 5 + (i % 4) * 39, y = 5 + (i / 4) * 39;
-        const unsigned int w = 28 + static_cast<unsigned int>(i % 3), h = i % 5 == 0 ? w : 18 + static_cast<unsigned int>(i % 7);
+        const unsigned int w = 28 + static_cast<unsigned int>(i % 3),
+                           h = i % 5 == 0 ? w : 18 + static_cast<unsigned int>(i % 7);
         XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
     }
 }
@@ -481,9 +486,11 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
     XChangeGC(env.display, gc, GCArcMode, &pieSlices);
     XCopyArea(env.display, d, source, sourceGC, 0, 60, 40, 30, 0, 0);
     XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 60, 70);
-    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04, 0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
-    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root, reinterpret_cast<char*>(const_cast<unsigned char*>(bits)), 9, 6,
-                                                  ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
+    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04,
+                                         0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
+    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root,
+                                                  reinterpret_cast<char*>(const_cast<unsigned char*>(bits)),
+                                                  9, 6, ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
     XCopyArea(env.display, fromBits, d, gc, 0, 0, 9, 6, 120, 80);
     XFreePixmap(env.display, fromBits);
     XFreeGC(env.display, sourceGC);
@@ -493,8 +500,8 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
 void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     static unsigned int words[24 * 16];
-    XImage* image = XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16,
-                                 32, 0);
+    XImage* image =
+        XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16, 32, 0);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 24; ++x)
             XPutPixel(image, x, y, ScenePixel(x * 10, y * 15, (x * y) & 255));
