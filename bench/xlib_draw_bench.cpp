@@ -169,11 +169,14 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs;
-    for (const char* layer : {"BM_Layer_", "BM_Window_"})
-        for (const char* phase : {"Lines", "Rectangles", "Strings", "Copies"}) {
-            pairs.emplace_back(std::string(layer) + phase, std::string("BM_QPainter_") + phase);
-            pairs.emplace_back(std::string(layer) + phase, std::string("BM_Xlib_") + phase);
-        }
+    // With --benchmark_repetitions the medians are compared; they are reported under their own names.
+    for (const char* suffix : {"", "_median"})
+        for (const char* layer : {"BM_Layer_", "BM_Window_"})
+            for (const char* phase : {"Lines", "Rectangles", "Strings", "Copies"}) {
+                const std::string framework = std::string(layer) + phase + suffix;
+                pairs.emplace_back(framework, std::string("BM_QPainter_") + phase + suffix);
+                pairs.emplace_back(framework, std::string("BM_Xlib_") + phase + suffix);
+            }
     t_RatioReporter reporter(std::move(pairs));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     xlib_reference::Close();

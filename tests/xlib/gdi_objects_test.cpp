@@ -173,4 +173,69 @@ TEST(XlibPolygons, SixtyFiveAndSixtyFourPointsFillAlike) {
     EXPECT_EQ(PixelOf(b.get(), 15, 10), 0U);
 }
 
+// Arcs and dashed lines at the limits of their arguments: the shapes reach far past the pixmap, so
+// every rasteriser must clip rather than write outside it, and finish.
+struct t_ExtremeCase {
+    const char* name;
+    unsigned int lineWidth;
+    int lineStyle;
+    char dash;
+    void (*draw)(Pixmap pixmap, GC gc, int shift);
+};
+
+const t_ExtremeCase extremeCases[] = {
+    {"huge thin circle", 0, LineSolid, 4,
+     [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 30000, -30000, 60000, 60000, 0, 360 * 64); }},
+    {"huge thin ellipse past the stepper", 0, LineOnOffDash, 1,
+     [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 500, -20, 1000, 900, 10 * 64, 300 * 64); }},
+    {"huge wide partial arc", 40, LineSolid, 4,
+     [](Pixmap p, GC gc, int s) {
+         XDrawArc(nullptr, p, gc, s - 30000, -100, 60000, 200, 170 * 64, 100 * 64);
+     }},
+    {"huge dashed wide arc", 7, LineDoubleDash, 1,
+     [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s - 3000, -3000, 6000, 6100, 0, 360 * 64); }},
+    {"huge filled slices", 0, LineSolid, 4,
+     [](Pixmap p, GC gc, int s) {
+         XFillArc(nullptr, p, gc, s - 30000, -25, 60000, 50, 10 * 64, 200 * 64);
+         XFillArc(nullptr, p, gc, s - 1000, -1000, 2000, 2000, -30 * 64, -300 * 64);
+     }},
+    {"line width larger than the arc", 300, LineOnOffDash, 3,
+     [](Pixmap p, GC gc, int s) { XDrawArc(nullptr, p, gc, s + 10, 10, 4, 6, 45 * 64, 90 * 64); }},
+    {"wide dashed polyline of tiny dashes", 90, LineDoubleDash, 1,
+     [](Pixmap p, GC gc, int s) {
+         const int x = s / 8; // points are 16-bit
+         XPoint path[4] = {{static_cast<short>(x - 3000), -3000}, {static_cast<short>(x + 3000), 40},
+                           {static_cast<short>(x - 40), 3000}, {static_cast<short>(x - 3000), -3000}};
+         XDrawLines(nullptr, p, gc, path, 4, CoordModeOrigin);
+     }},
+    {"sizes that wrap negative", 3, LineSolid, 4,
+     [](Pixmap p, GC gc, int s) {
+         XDrawArc(nullptr, p, gc, s, 0, 0xFFFFFFF0U, 20, 0, 90 * 64);
+         XFillArc(nullptr, p, gc, s, 0, 20, 0xFFFFFFF0U, 0, 90 * 64);
+     }},
+};
+
+TEST(XlibArcs, ExtremeShapesClipToThePixmapAndLeaveItAloneWhenOutside) {
+    for (const t_ExtremeCase& c : extremeCases) {
+        SCOPED_TRACE(c.name);
+        for (const int shift : {16, 100000}) {
+            t_PixmapPtr pixmap = NewPixmap(32, 32);
+            GC gc = XCreateGC(nullptr, pixmap.get(), 0, nullptr);
+            XSetForeground(nullptr, gc, 0x123456);
+            XFillRectangle(nullptr, pixmap.get(), gc, 0, 0, 32, 32);
+            XSetFunction(nullptr, gc, GXxor);
+            XSetForeground(nullptr, gc, 0xFFFFFF);
+            XSetDashes(nullptr, gc, 0, &c.dash, 1);
+            XSetLineAttributes(nullptr, gc, c.lineWidth, c.lineStyle, CapRound, JoinMiter);
+            c.draw(pixmap.get(), gc, shift);
+            if (shift < 1000)
+                continue;
+            // Wholly outside: nothing changes.
+            for (int y = 0; y < 32; y += 7)
+                for (int x = 0; x < 32; x += 7)
+                    EXPECT_EQ(PixelOf(pixmap.get(), x, y), 0x123456U) << x << "," << y;
+        }
+    }
+}
+
 } // namespace

@@ -1,8 +1,13 @@
 #include "vplat_context_p.h"
 
+#include "vplat_fillarc_p.h"
+
 #include "vplat_glyphcache_p.h"
 #include "vplat_raster_p.h"
+#include "vplat_widearc_p.h"
+#include "vplat_widedash_p.h"
 #include "vplat_widestroke_p.h"
+#include "vplat_zeroarc_p.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,8 +43,8 @@ constexpr QPainter::CompositionMode compositionModes[16] = {
     QPainter::RasterOp_SetDestination,
 };
 
-// A QPainter pen for wide lines and arcs; Qt counts dash lengths in pen widths.
-QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
+// A QPainter pen for lines and arcs on an outside painter; Qt counts dash lengths in pen widths.
+QPen QtPen(const t_LinePen& pen, const QColor& color) {
     QPen qpen(color, std::max(pen.width, 0), Qt::SolidLine, pen.cap, pen.join);
     if (pen.width == 0)
         qpen.setCosmetic(true);
@@ -47,7 +52,7 @@ QPen QtPen(const t_LinePen& pen, const QColor& color, bool offDashes) {
         const qreal unit = std::max(pen.width, 1);
         const qreal length = std::max(pen.dashLength, 1) / unit;
         qpen.setDashPattern({length, length});
-        qpen.setDashOffset(pen.dashOffset / unit + (offDashes ? length : 0));
+        qpen.setDashOffset(pen.dashOffset / unit);
     }
     return qpen;
 }
@@ -124,47 +129,27 @@ void t_DrawContext::PaintOnPainter(const std::function<void(QPainter&)>& paint, 
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setCompositionMode(compositionModes[m_state.function]);
     const QColor color = ColorOfPixel(m_state.foreground);
-    m_painter->setPen(fill ? QPen(Qt::NoPen) : QtPen(m_state.pen, color, false));
+    m_painter->setPen(fill ? QPen(Qt::NoPen) : QtPen(m_state.pen, color));
     m_painter->setBrush(fill ? QBrush(color) : QBrush(Qt::NoBrush));
     m_painter->setFont(m_state.font);
     paint(*m_painter);
     m_painter->restore();
 }
 
-// Renders a shape as an aliased coverage mask and stores each covered pixel through the function:
-// the one way QPainter-drawn shapes reach an image, so raster operations act on one-bit pixmaps too.
-void t_DrawContext::CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
-                                  const std::function<void(QPainter&)>& paint) {
-    const QRect area = bounds.intersected(m_image->rect());
-    if (area.isEmpty())
-        return;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.translate(-area.x(), -area.y());
-        paint(painter);
-    }
-    t_PixelWriter writer(*m_image, function, Stored(pixel));
-    for (int y = 0; y < mask.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-        for (int x = 0; x < mask.width(); ++x)
-            if (qAlpha(row[x]) >= 128)
-                writer.Plot(area.x() + x, area.y() + y);
-    }
-}
-
-void t_DrawContext::TouchStroke(const QPoint* points, int count) {
+QRect t_DrawContext::StrokeBounds(const QPoint* points, int count) const {
     int left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (int i = 1; i < count; ++i) {
         left = std::min(left, points[i].x()), right = std::max(right, points[i].x());
         top = std::min(top, points[i].y()), bottom = std::max(bottom, points[i].y());
     }
-    // Wide lines reach half their width beyond the points, mitred joins further: a generous margin.
-    const int reach = m_state.pen.width * 2 + 2;
-    Touch(QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach));
+    // Wide lines reach half their width beyond the points; a miter at the sharpest angle that keeps
+    // one reaches a little over five widths.
+    const int reach = m_state.pen.width * 6 + 2;
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-reach, -reach, reach, reach);
+}
+
+void t_DrawContext::TouchStroke(const QPoint* points, int count) {
+    Touch(StrokeBounds(points, count));
 }
 
 void t_DrawContext::SetPixel(QPoint point) {
@@ -196,25 +181,9 @@ void t_DrawContext::StrokeThin(const QPoint* points, int count, bool closedSkip)
     }
 }
 
-void t_DrawContext::StrokeWide(const QPainterPath& path) {
-    const t_LinePen& pen = m_state.pen;
-    const int grow = pen.width * 2 + 2;
-    const QRect bounds = path.boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
-    // X samples a pixel at its integer point, QPainter at the pixel's centre: shift by half a pixel.
-    auto stroke = [&](bool offDashes) {
-        return [&, offDashes](QPainter& p) {
-            p.translate(0.5, 0.5);
-            p.strokePath(path, QtPen(pen, Qt::white, offDashes));
-        };
-    };
-    if (pen.dash == e_Dash::Double)
-        CoverAndStore(bounds, m_state.function, m_state.background, stroke(true));
-    CoverAndStore(bounds, m_state.function, m_state.foreground, stroke(false));
-}
-
 void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
     const t_LinePen& pen = m_state.pen;
-    t_Coverage coverage(m_image->rect());
+    t_Coverage coverage(StrokeBounds(points, count).intersected(m_image->rect()));
     WideStroke(coverage, points, count, pen.width, pen.cap, pen.join);
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
     coverage.Store(writer);
@@ -222,16 +191,11 @@ void t_DrawContext::StrokeSolidWide(const QPoint* points, int count) {
 
 void t_DrawContext::StrokeDashedWide(const QPoint* points, int count) {
     const t_LinePen& pen = m_state.pen;
-    t_Coverage on(m_image->rect()), off(m_image->rect());
-    const bool twoColours = pen.dash == e_Dash::Double;
-    WideDashStroke(on, twoColours ? &off : nullptr, points, count, pen.width, pen.cap, pen.join,
-                   std::max(pen.dashLength, 1), pen.dashOffset);
-    if (twoColours) {
-        t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
-        off.Store(background);
-    }
     t_PixelWriter foreground(*m_image, m_state.function, Stored(m_state.foreground));
-    on.Store(foreground);
+    t_PixelWriter background(*m_image, m_state.function, Stored(m_state.background));
+    const t_WideDashPen dashPen{pen.width, pen.cap, pen.join, pen.dashLength, pen.dashOffset, !pen.drawLast};
+    WideDash(foreground, pen.dash == e_Dash::Double ? &background : nullptr, m_image->rect(), points, count,
+             dashPen);
 }
 
 void t_DrawContext::Polyline(const QPoint* points, int count) {
@@ -263,35 +227,37 @@ void t_DrawContext::Polygon(const QPoint* points, int count) {
     FillPolygonEvenOdd(writer, points, count);
 }
 
+// A thin arc the server's stepper draws, solid or dashed; false for one it leaves to its wide arc code.
+bool t_DrawContext::SteppedArc(const QRect& box, int angle1, int angle2) {
+    const t_LinePen& pen = m_state.pen;
+    t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
+    if (pen.dash == e_Dash::Solid)
+        return ZeroArc(on, box, angle1, angle2);
+    t_PixelWriter off(*m_image, m_state.function, Stored(m_state.background));
+    return ZeroArcDashed(on, pen.dash == e_Dash::Double ? &off : nullptr, box, angle1, angle2, pen.dashLength,
+                         pen.dashOffset);
+}
+
 void t_DrawContext::Arc(const QRect& box, int angle1, int angle2) {
     if (box.width() < 0 || box.height() < 0)
         return;
-    if (angle2 == 0 && m_state.pen.width == 0) {
-        // A thin arc of no extent is its start point.
-        QPainterPath start;
-        start.arcMoveTo(QRectF(box), angle1 / 64.0);
-        return SetPixel(start.currentPosition().toPoint());
-    }
     const int reach = m_state.pen.width + 2;
     Touch(box.adjusted(-reach, -reach, reach, reach));
-    const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
-    if (m_painter)
+    if (m_painter) {
+        const QPainterPath path = ArcPath(box, angle1, angle2, e_ArcShape::Open);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, false);
-    if (m_state.pen.width == 0 && m_state.pen.dash == e_Dash::Solid) {
-        t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-        return ThinArc(writer, box, angle1, angle2);
     }
+    if (m_state.pen.width == 0 && SteppedArc(box, angle1, angle2))
+        return;
     if (m_state.pen.dash == e_Dash::Solid) {
-        t_Coverage coverage(m_image->rect());
-        WideArc(coverage, box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
         t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-        return coverage.Store(writer);
+        return WideArc(writer, m_image->rect(), box, angle1, angle2, m_state.pen.width, m_state.pen.cap);
     }
-    t_LinePen pen = m_state.pen;
-    if (pen.width == 0)
-        m_state.pen.width = 1; // dashed thin arcs are stroked one pixel wide
-    StrokeWide(path);
-    m_state.pen = pen;
+    const t_LinePen& pen = m_state.pen;
+    t_PixelWriter on(*m_image, m_state.function, Stored(m_state.foreground));
+    t_PixelWriter off(*m_image, m_state.function, Stored(m_state.background));
+    WideDashedArc(on, pen.dash == e_Dash::Double ? &off : nullptr, m_image->rect(), box, angle1, angle2,
+                  pen.width, pen.cap, pen.dashLength, pen.dashOffset);
 }
 
 void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
@@ -299,11 +265,12 @@ void t_DrawContext::Pie(const QRect& box, int angle1, int angle2) {
         return;
     Touch(box.adjusted(0, 0, 1, 1));
     if (m_painter) {
-        const QPainterPath path = ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
+        const QPainterPath path =
+            ArcPath(box, angle1, angle2, m_state.chord ? e_ArcShape::Chord : e_ArcShape::Pie);
         return PaintOnPainter([&](QPainter& p) { p.drawPath(path); }, true);
     }
     t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    FillPie(writer, box, angle1, angle2, m_state.chord);
+    FillArc(writer, box, angle1, angle2, m_state.chord);
 }
 
 void t_DrawContext::FillRect(const QRect& rect) {
@@ -312,9 +279,7 @@ void t_DrawContext::FillRect(const QRect& rect) {
     Touch(rect);
     if (m_painter)
         return PaintOnPainter([&](QPainter& p) { p.fillRect(rect, p.brush()); }, true);
-    t_PixelWriter writer(*m_image, m_state.function, Stored(m_state.foreground));
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        writer.Span(rect.left(), rect.right(), y);
+    t_PixelWriter(*m_image, m_state.function, Stored(m_state.foreground)).Fill(rect);
 }
 
 void t_DrawContext::TextOut(QPoint origin, const QString& text, bool imageText) {
@@ -346,7 +311,8 @@ void t_DrawContext::TextOnPainter(QPoint origin, const QString& text, bool image
     QFont font = m_state.font;
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    const QRect box(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text),
+                    metrics.height());
     const int saved = m_state.function;
     if (imageText)
         m_state.function = 3;
@@ -372,6 +338,17 @@ QSize t_DrawContext::MeasureText(const QString& text) const {
     return QSize(metrics.horizontalAdvance(text), metrics.height());
 }
 
+namespace {
+
+// Copies `rows` rows of `bytes` bytes; a negative stride walks upwards.
+void CopyRows(uchar* into, qsizetype intoStride, const uchar* from, qsizetype fromStride, std::size_t bytes,
+              int rows) {
+    for (int i = 0; i < rows; ++i, into += intoStride, from += fromStride)
+        std::memmove(into, from, bytes);
+}
+
+} // namespace
+
 // Stores an RGB32 area row by row, clipped to the image. The source may be this image: rows and
 // pixels are then taken in the order that reads each source pixel before it is overwritten.
 void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to, int function) {
@@ -386,15 +363,20 @@ void t_DrawContext::BlitRows(const QImage& source, const QRect& area, QPoint to,
     const bool bottomUp = within && to.y() > area.top();
     const bool rightToLeft = within && to.x() > area.left();
     const int shiftX = area.left() - to.x(), shiftY = area.top() - to.y();
+    auto sourceRow = [&](int y) {
+        return sourceBits + (y + shiftY) * sourceStride + (target.left() + shiftX) * 4;
+    };
+    auto targetRow = [&](int y) { return bits + y * stride + target.left() * 4; };
+    if ((function & 15) == 3) {
+        const int first = bottomUp ? target.bottom() : target.top();
+        const qsizetype step = bottomUp ? -1 : 1;
+        return CopyRows(targetRow(first), step * stride, sourceRow(first), step * sourceStride,
+                        static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t), target.height());
+    }
     for (int i = 0; i < target.height(); ++i) {
         const int y = bottomUp ? target.bottom() - i : target.top() + i;
-        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceBits + (y + shiftY) * sourceStride) +
-                           (target.left() + shiftX);
-        auto* into = reinterpret_cast<std::uint32_t*>(bits + y * stride) + target.left();
-        if ((function & 15) == 3) {
-            std::memmove(into, from, static_cast<std::size_t>(target.width()) * sizeof(std::uint32_t));
-            continue;
-        }
+        const auto* from = reinterpret_cast<const std::uint32_t*>(sourceRow(y));
+        auto* into = reinterpret_cast<std::uint32_t*>(targetRow(y));
         for (int k = 0; k < target.width(); ++k) {
             const int x = rightToLeft ? target.width() - 1 - k : k;
             into[x] = RasterOp(function, from[x], into[x]) | 0xFF000000U;

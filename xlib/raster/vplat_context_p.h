@@ -10,13 +10,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 class QPainter;
-class QPainterPath;
 
 namespace vplat {
 class t_CoreFont;
@@ -116,13 +116,20 @@ private:
     };
 
     std::uint32_t Stored(std::uint32_t pixel) const;
-    void Touch(const QRect& rect) { m_drawn |= rect; }
+    // The union by hand: it runs on every call, and QRect's operator lives out of line in Qt.
+    void Touch(const QRect& rect) {
+        if (rect.isEmpty())
+            return;
+        if (m_drawn.isEmpty())
+            return void(m_drawn = rect);
+        m_drawn.setCoords(std::min(m_drawn.left(), rect.left()), std::min(m_drawn.top(), rect.top()),
+                          std::max(m_drawn.right(), rect.right()), std::max(m_drawn.bottom(), rect.bottom()));
+    }
     /// The points' bounds grown by the pen's reach.
+    QRect StrokeBounds(const QPoint* points, int count) const;
     void TouchStroke(const QPoint* points, int count);
     void StrokeThin(const QPoint* points, int count, bool closedSkip);
-    void CoverAndStore(const QRect& bounds, int function, std::uint32_t pixel,
-                       const std::function<void(QPainter&)>& paint);
-    void StrokeWide(const QPainterPath& path);
+    bool SteppedArc(const QRect& box, int angle1, int angle2);
     void StrokeSolidWide(const QPoint* points, int count);
     void StrokeDashedWide(const QPoint* points, int count);
     void BlitRows(const QImage& source, const QRect& area, QPoint to, int function);

@@ -26,10 +26,36 @@ public:
             return;
         if (m_mono)
             return PlotMono(x, y);
-        std::uint32_t& pixel = reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
+        std::uint32_t& pixel =
+            reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride)[x];
         pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, pixel) | 0xFF000000U);
     }
     void Span(int x1, int x2, int y); // x1..x2 inclusive
+    /// A span of `length` pixels from x; short spans wholly inside a 32-bit target go the direct way.
+    void Run(int x, int y, int length) {
+        if (m_mono || static_cast<unsigned>(y) >= m_height || x < 0 || x + length > static_cast<int>(m_width))
+            return Span(x, x + length - 1, y);
+        std::uint32_t* pixel = Address(x, y);
+        for (int k = 0; k < length; ++k)
+            Store(pixel + k);
+    }
+    /// Stores every pixel of the rectangle, clipped to the image.
+    void Fill(const QRect& rect);
+    int Function() const { return m_function; }
+    std::uint32_t Value() const { return m_value; }
+    /// Whether the target is 32 bits a pixel, so that pixels may be stored through Address and Store.
+    bool Direct() const { return !m_mono; }
+    bool Contains(QPoint p) const {
+        return static_cast<unsigned>(p.x()) < m_width && static_cast<unsigned>(p.y()) < m_height;
+    }
+    std::uint32_t* Address(int x, int y) const {
+        return reinterpret_cast<std::uint32_t*>(m_bits + static_cast<std::ptrdiff_t>(y) * m_stride) + x;
+    }
+    std::ptrdiff_t Stride() const { return m_stride; }
+    /// Stores the value at a pixel of a direct target known to lie inside it.
+    void Store(std::uint32_t* pixel) const {
+        *pixel = m_copy ? m_stored : (RasterOp(m_function, m_value, *pixel) | 0xFF000000U);
+    }
     void SetValue(std::uint32_t value) {
         m_value = value;
         m_stored = value | 0xFF000000U;
@@ -60,35 +86,11 @@ struct t_DashState {
 
 /// A thin line by the X server's Bresenham rule; `drawLast` plots the end
 /// point. `off` (may be null) receives the pixels of the off dashes.
-void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to, bool drawLast);
+void ThinLine(t_PixelWriter& on, t_PixelWriter* off, t_DashState& dash, QPoint from, QPoint to,
+              bool drawLast);
 
 /// Fills an even-odd polygon: a pixel is inside when its point lies inside, left and top edges
 /// inclusive.
 void FillPolygonEvenOdd(t_PixelWriter& writer, const QPoint* points, int count);
-
-/// An arc's angles in degrees, turned so that the extent runs counter-clockwise from `start`.
-struct t_ArcAngles {
-    double start;
-    double extent; ///< >= 0
-    bool whole;    ///< 360 degrees or more: the full ellipse
-};
-
-/// Angles in 64ths of a degree as Xlib takes them; a negative extent runs clockwise.
-t_ArcAngles ArcAngles(int angle1, int angle2);
-
-/// Whether (u, v) (y upwards) lies in the slice of skewed angles from `start` over `extent` degrees
-/// (extent >= 0); a point on a bounding ray belongs when the inside lies to its right, or below it
-/// where the ray is horizontal.
-bool InSkewedSlice(double u, double v, double start, double extent);
-
-/// Fills the pie slice (or, with `chord`, the part cut off by the chord between the arc's ends) of the
-/// ellipse inscribed in `box`, angles in 64ths of a degree in the ellipse's skewed coordinates; an
-/// extent of 360 degrees or more is the whole ellipse, 0 is nothing.
-void FillPie(t_PixelWriter& writer, const QRect& box, int angle1, int angle2, bool chord = false);
-
-/// The one-pixel outline of the arc of the ellipse inscribed in `box` (w + 1 by h + 1 pixels for the
-/// whole ellipse), traced quadrant by quadrant as the X server's incremental arc code traces it.
-/// Angles as FillPie takes them.
-void ThinArc(t_PixelWriter& writer, const QRect& box, int angle1, int angle2);
 
 } // namespace vplat

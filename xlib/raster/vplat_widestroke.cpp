@@ -122,117 +122,17 @@ void t_Coverage::Store(t_PixelWriter& writer) const {
 
 namespace {
 
-// One straight piece of a wide line from a to b with the given caps at its two ends.
-void Piece(t_Coverage& coverage, QPointF a, QPointF b, double width, Qt::PenCapStyle startCap,
-           Qt::PenCapStyle endCap) {
-    const double half = width / 2;
-    const QPointF along = Direction(a, b, half);
-    const QPointF start = startCap == Qt::SquareCap ? a - along : a;
-    const QPointF end = endCap == Qt::SquareCap ? b + along : b;
-    const QPointF n = Normal(a, b, half);
-    const QPointF quad[4] = {start + n, end + n, end - n, start - n};
-    coverage.FillConvex(quad, 4);
-    if (startCap == Qt::RoundCap)
-        coverage.FillDisc(a, width);
-    if (endCap == Qt::RoundCap)
-        coverage.FillDisc(b, width);
-}
-
-} // namespace
-
-void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int count, int width,
-                    Qt::PenCapStyle cap, Qt::PenJoinStyle join, int dashLength, int dashOffset) {
-    const double period = 2.0 * dashLength;
-    double phase = std::fmod(static_cast<double>(dashOffset), period); // position in the pattern
-    for (int i = 0; i + 1 < count; ++i) {
-        const QPointF a = points[i], b = points[i + 1];
-        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
-        if (length == 0)
-            continue;
-        if (i > 0 && points[i - 1] != points[i]) {
-            t_Coverage* target = phase < dashLength ? &on : off;
-            if (target)
-                Join(*target, points[i - 1], a, b, width, join);
-        }
-        double t = 0;
-        while (t < length) {
-            const bool even = phase < dashLength;
-            const double run = std::min((even ? dashLength : period) - phase, length - t);
-            const QPointF from = a + (b - a) * (t / length), to = a + (b - a) * ((t + run) / length);
-            // With two colours the whole path is drawn: dashes meet with butt ends, and only the ends
-            // of the path take the cap style.
-            const bool pathStart = i == 0 && t == 0, pathEnd = i + 2 == count && t + run >= length;
-            const Qt::PenCapStyle startCap = (!off || pathStart) ? cap : Qt::FlatCap;
-            const Qt::PenCapStyle endCap = (!off || pathEnd) ? cap : Qt::FlatCap;
-            if (even)
-                Piece(on, from, to, width, startCap, endCap);
-            else if (off)
-                Piece(*off, from, to, width, startCap, endCap);
-            t += run;
-            phase = std::fmod(phase + run, period);
-        }
-    }
-}
-
-namespace {
-
-// The point of the ellipse at a skewed angle in degrees.
-QPointF ArcPoint(QPointF centre, double rx, double ry, double degrees) {
-    const double radians = degrees * M_PI / 180.0;
-    return QPointF(centre.x() + rx * std::cos(radians), centre.y() - ry * std::sin(radians));
-}
-
-// A cap at `at`: a disc, or a square with two sides along `along` (axis-aligned when it is null).
-void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap, QPointF along = QPointF()) {
+// The cap of a line that never leaves its point: a disc, or an axis-aligned square.
+void Cap(t_Coverage& coverage, QPointF at, double width, Qt::PenCapStyle cap) {
     const double half = width / 2;
     if (cap == Qt::RoundCap)
         return coverage.FillDisc(at, width);
     if (cap != Qt::SquareCap)
         return;
-    const double length = std::hypot(along.x(), along.y());
-    const QPointF t = length > 0 ? along / length * half : QPointF(half, 0);
-    const QPointF n(-t.y(), t.x());
-    const QPointF square[4] = {at + t + n, at + t - n, at - t - n, at - t + n};
+    const QPointF square[4] = {at + QPointF(half, half), at + QPointF(half, -half), at + QPointF(-half, -half),
+                               at + QPointF(-half, half)};
     coverage.FillConvex(square, 4);
 }
-
-// The direction of the ellipse's outline at a skewed angle in degrees (towards larger angles).
-QPointF ArcTangent(double rx, double ry, double degrees) {
-    const double radians = degrees * M_PI / 180.0;
-    return QPointF(-rx * std::sin(radians), -ry * std::cos(radians));
-}
-
-bool InsideEllipse(double dx, double dy, double rx, double ry) {
-    if (rx <= 0 || ry <= 0)
-        return false;
-    const double s = dx * dx / (rx * rx) + dy * dy / (ry * ry);
-    return s < 1 || (s == 1 && (dx < 0 || (dx == 0 && dy < 0)));
-}
-
-} // namespace
-
-void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap) {
-    const double rx = box.width() / 2.0, ry = box.height() / 2.0, half = width / 2.0;
-    const QPointF centre(box.x() + rx, box.y() + ry);
-    const auto [start, extent, whole] = ArcAngles(angle1, angle2);
-    if (angle2 == 0)
-        return Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
-    const double ox = rx + half, oy = ry + half;
-    for (int y = Ceil(centre.y() - oy); y <= centre.y() + oy; ++y)
-        for (int x = Ceil(centre.x() - ox); x <= centre.x() + ox; ++x) {
-            const double dx = x - centre.x(), dy = y - centre.y();
-            if (!InsideEllipse(dx, dy, ox, oy) || InsideEllipse(dx, dy, rx - half, ry - half))
-                continue;
-            if (whole || InSkewedSlice(rx > 0 ? dx / rx : dx, ry > 0 ? -dy / ry : -dy, start, extent))
-                coverage.Cover(x, x, y);
-        }
-    if (whole)
-        return;
-    Cap(coverage, ArcPoint(centre, rx, ry, start), width, cap, ArcTangent(rx, ry, start));
-    Cap(coverage, ArcPoint(centre, rx, ry, start + extent), width, cap, ArcTangent(rx, ry, start + extent));
-}
-
-namespace {
 
 // The points without repeats: a segment of no length has no direction, so it neither joins nor caps.
 std::vector<QPoint> WithoutRepeats(const QPoint* points, int count) {

@@ -31,16 +31,4 @@ private:
 void WideStroke(t_Coverage& coverage, const QPoint* points, int count, int width, Qt::PenCapStyle cap,
                 Qt::PenJoinStyle join);
 
-/// Strokes the polyline with a dashed wide pen: dashes of `dashLength` pixels measured along the path,
-/// starting `dashOffset` into the pattern. Each on dash is a piece of line with the cap style at both
-/// ends; with `off` given, the off dashes are covered there with butt ends.
-void WideDashStroke(t_Coverage& on, t_Coverage* off, const QPoint* points, int count, int width,
-                    Qt::PenCapStyle cap, Qt::PenJoinStyle join, int dashLength, int dashOffset);
-
-/// Strokes the arc of the ellipse inscribed in `box` with a solid wide pen: the band between the
-/// ellipses half the width outside and inside it, cut by the arc's angles (64ths of a degree, skewed),
-/// with round caps as discs and projecting caps as squares along the outline at both ends. An empty
-/// extent leaves only the cap at the start point.
-void WideArc(t_Coverage& coverage, const QRect& box, int angle1, int angle2, int width, Qt::PenCapStyle cap);
-
 } // namespace vplat

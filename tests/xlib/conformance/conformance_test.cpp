@@ -1,7 +1,6 @@
 // Draws every scene through this layer and through Xlib on a private X server, and compares the pixels
-// scene by scene. Each scene states the share of identical pixels it must reach: 100% where the pixels
-// an Xlib program gets are exactly predictable and this layer rasterises them itself; less, with the
-// reason, where the shape goes through Qt's rasteriser, whose edges differ from the X server's.
+// scene by scene: every pixel must be the one the X server stores. A differing scene is saved beside
+// the reference as a PNG, with its first differing pixels printed.
 #include "colour_strings.h"
 #include "font_names.h"
 #include "scenes.h"
@@ -16,7 +15,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,59 +22,6 @@
 namespace {
 
 using t_Pixels = std::vector<std::uint32_t>; // 0x00RRGGBB, row by row
-
-struct t_Floor {
-    double percent;
-    const char* reason;
-};
-
-// Wide arcs are filled here as the band between the ellipses half the line width outside and inside
-// the arc; the X server traces the true offset curves of an ellipse, which differ from that band by a
-// pixel here and there on strongly elliptical arcs and at the caps.
-constexpr const char* wideArc = "wide arcs use the band between two ellipses; the X server traces offset curves";
-// Dashed wide lines are cut into dashes here like the X server cuts them (single lines match exactly);
-// where a dash boundary falls near a joint of a polyline, the X server splits the pattern across the
-// joint in its own way, which this layer does not reproduce: a few pixels beside such joints differ.
-constexpr const char* dashJoints = "dash boundaries next to polyline joints differ from the X server's";
-// Thin arcs trace the X server's quadrant walk exactly, but partial arcs are cut by the exact angles of
-// their ends, where the X server's walk stops a pixel earlier or later at some ends.
-constexpr const char* thinArc = "partial thin arcs end a pixel early or late at some ends";
-
-// Pie slices are cut by the exact rays from the centre; the X server's slice edges leave out a few
-// pixels right beside the centre.
-constexpr const char* pieApex = "slice edges beside the centre differ from the X server's";
-// A thin arc of no extent is one pixel of the outline chosen by the X server's stepping, and a round
-// cap of a wide arc is a disc at the exact end point here, where the X server's own arc geometry puts
-// a pixel or two elsewhere.
-constexpr const char* arcEnds = "thin zero-extent points and round arc caps differ by a pixel here and there";
-
-const std::map<std::string, t_Floor> floors = {
-    {"points", {100, nullptr}},
-    {"thin lines", {100, nullptr}},
-    {"wide lines", {100, nullptr}},
-    {"dashed lines", {100, nullptr}},
-    {"rectangles", {100, nullptr}},
-    {"wide rectangles", {100, nullptr}},
-    {"wide dashed lines", {99.7, dashJoints}},
-    {"filled rectangles", {100, nullptr}},
-    {"polygons", {100, nullptr}},
-    {"thin arcs", {99.97, thinArc}},
-    {"wide arcs", {99.96, wideArc}},
-    {"filled arcs", {100, nullptr}},
-    {"small circles", {100, nullptr}},
-    {"ellipses", {100, nullptr}},
-    {"pie and chord fills", {99.97, pieApex}},
-    {"zero-extent arcs", {99.92, arcEnds}},
-    {"sharp joins", {100, nullptr}},
-    {"closed polylines", {100, nullptr}},
-    {"zero-length segments", {100, nullptr}},
-    {"copy areas", {100, nullptr}},
-    {"functions", {100, nullptr}},
-    {"pixmaps", {100, nullptr}},
-    {"images", {100, nullptr}},
-    {"text", {100, nullptr}},
-    {"image text", {100, nullptr}},
-};
 
 constexpr std::size_t scenePixels = sceneWidth * sceneHeight;
 
@@ -237,7 +182,7 @@ TEST_F(XlibConformance, ColourStringsReadAsXlibReadsThem) {
     std::printf("colour strings: %zu compared, %d differ from Xlib\n", strings.size(), differing);
 }
 
-TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
+TEST_F(XlibConformance, EverySceneMatchesXlibPixelForPixel) {
     ASSERT_GT(reference.size(), 1U) << "no reference pictures: is Xvfb installed?";
     std::size_t index = 0;
     for (const t_Scene* scene = scenes; scene->name; ++scene, ++index) {
@@ -245,13 +190,12 @@ TEST_F(XlibConformance, ScenesMatchXlibAboveTheirFloors) {
         ASSERT_LT(index, reference.size());
         const t_Pixels ours = OurPicture(*scene);
         const double share = SharePercent(ours, reference[index]);
-        const t_Floor& floor = floors.at(scene->name);
-        std::printf("%-18s %7.3f%% identical (floor %g%%)\n", scene->name, share, floor.percent);
+        std::printf("%-22s %7.3f%% identical\n", scene->name, share);
         if (share < 100.0) {
             SaveComparison(scene->name, ours, reference[index]);
             PrintFirstDifferences(ours, reference[index]);
         }
-        EXPECT_GE(share, floor.percent) << (floor.reason ? floor.reason : "must match exactly");
+        EXPECT_EQ(share, 100.0);
     }
 }
 

@@ -97,7 +97,8 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XSetDashes(env.display, gc, 0, &dashes[i], 1);
         XSetForeground(env.display, gc, ScenePixel(200, 40 * i, 0));
         XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
-        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        XSetLineAttributes(env.display, gc, 2 + i, i == 1 ? LineDoubleDash : LineOnOffDash, CapButt,
+                           JoinMiter);
         XDrawLine(env.display, d, gc, 5, 10 + i * 30, 150, 10 + i * 30);
         XDrawLine(env.display, d, gc, 20 + i * 40, 100, 40 + i * 40, 20);
     }
@@ -108,6 +109,40 @@ void WideDashedLines(const t_SceneEnv& env, Drawable d, GC gc) {
         XPoint path[4] = {{x, 50}, {static_cast<short>(x + 20), 60}, {static_cast<short>(x + 4), 85},
                           {static_cast<short>(x + 22), 112}};
         XDrawLines(env.display, d, gc, path, 4, CoordModeOrigin);
+    }
+}
+
+void WideDashedPaths(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // Closed and open paths with xor (each pixel stored once), every cap and join, dash offsets.
+    struct t_Style {
+        int width, style, cap, join;
+        char dash;
+        int offset, function;
+    };
+    const t_Style styles[] = {{3, LineOnOffDash, CapRound, JoinRound, 7, 0, GXxor},
+                              {4, LineDoubleDash, CapProjecting, JoinBevel, 5, 5, GXcopy},
+                              {2, LineOnOffDash, CapButt, JoinMiter, 4, 2, GXxor},
+                              {5, LineDoubleDash, CapRound, JoinMiter, 9, 3, GXxor},
+                              {2, LineDoubleDash, CapNotLast, JoinRound, 3, 1, GXcopy},
+                              {6, LineOnOffDash, CapProjecting, JoinMiter, 11, 7, GXcopy}};
+    for (int i = 0; i < 6; ++i) {
+        const t_Style& s = styles[i];
+        XSetFunction(env.display, gc, s.function);
+        XSetForeground(env.display, gc, ScenePixel(220, 30 * i, 60));
+        XSetDashes(env.display, gc, s.offset, &s.dash, 1);
+        XSetLineAttributes(env.display, gc, static_cast<unsigned int>(s.width), s.style, s.cap, s.join);
+        const short x = static_cast<short>(6 + (i % 3) * 52), y = static_cast<short>(6 + (i / 3) * 58);
+        XPoint closed[5] = {{x, y},
+                            {static_cast<short>(x + 40), static_cast<short>(y + 4)},
+                            {static_cast<short>(x + 30), static_cast<short>(y + 30)},
+                            {static_cast<short>(x + 3), static_cast<short>(y + 22)},
+                            {x, y}};
+        XDrawLines(env.display, d, gc, closed, 5, CoordModeOrigin);
+        XDrawLine(env.display, d, gc, x + 2, y + 40, x + 44, y + 50);
+        XDrawRectangle(env.display, d, gc, x + 12, y + 8, 14, 10);
+        XDrawLine(env.display, d, gc, x + 46, y + 30, x + 46, y + 30);
     }
 }
 
@@ -212,8 +247,8 @@ void SmallCircles(const t_SceneEnv& env, Drawable d, GC gc) {
 
 void Ellipses(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
-    const int sizes[][2] = {{7, 4}, {8, 5}, {9, 9}, {10, 10}, {20, 7}, {21, 8}, {3, 12}, {4, 13}, {31, 16}, {30, 15},
-                            {2, 9}, {17, 2}};
+    const int sizes[][2] = {{7, 4},  {8, 5},  {9, 9},   {10, 10}, {20, 7}, {21, 8},
+                            {3, 12}, {4, 13}, {31, 16}, {30, 15}, {2, 9},  {17, 2}};
     for (int filled = 0; filled < 2; ++filled)
         for (int i = 0; i < 12; ++i) {
             const int x = 4 + (i % 6) * 26, y = 4 + filled * 60 + (i / 6) * 28;
@@ -250,6 +285,105 @@ void ZeroExtentArcs(const t_SceneEnv& env, Drawable d, GC gc) {
             XDrawArc(env.display, d, gc, x, y, 20, 14, (width * 50 + k * 20) * 64, 0);
             XDrawArc(env.display, d, gc, x + 3, y + 4, 9, 20, (width * 30 + k * 45 + 10) * 64, 0);
         }
+}
+
+void ArcCapsAndWidths(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Partial arcs of circles and ellipses at widths 1 to 6 with each cap; xor shows a pixel stored
+    // twice where a cap overlaps the band.
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 160, 40));
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    const int angles[][2] = {{20 * 64, 110 * 64},  {-70 * 64, -160 * 64}, {135 * 64, 95 * 64},
+                             {400 * 64, 200 * 64}, {44 * 64, 2 * 64},     {269 * 64, 182 * 64}};
+    for (int width = 1; width <= 6; ++width)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinRound);
+            const int x = 4 + (width - 1) * 26, y = 5 + k * 39;
+            const int* a = angles[(width + k) % 6];
+            XDrawArc(env.display, d, gc, x, y, 18, 18, a[0], a[1]);
+            XDrawArc(env.display, d, gc, x + 2, y + 20, 19 + k, 11 - k, a[1], -a[0] - 30 * 64);
+        }
+}
+
+void FlatAndLargeArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    // Arcs of ellipses with no width or no height, at widths 0 to 4.
+    for (int width = 0; width <= 4; ++width)
+        for (int k = 0; k < 3; ++k) {
+            XSetLineAttributes(env.display, gc, width, LineSolid, caps[k], JoinMiter);
+            const int x = 6 + width * 22, y = 6 + k * 20;
+            XDrawArc(env.display, d, gc, x, y, 0, 14, (width * 40 + k * 70) * 64, 150 * 64);
+            XDrawArc(env.display, d, gc, x + 4, y + 4, 14, 0, (k * 90 + 30) * 64, -(width * 50 + 100) * 64);
+        }
+    // Ellipses too large for the thin-arc stepper, thin and wide, only partly on the scene.
+    XSetForeground(env.display, gc, ScenePixel(0, 0, 200));
+    XSetLineAttributes(env.display, gc, 0, LineSolid, CapButt, JoinMiter);
+    XDrawArc(env.display, d, gc, -420, 66, 1000, 60, 0, 360 * 64);
+    XDrawArc(env.display, d, gc, 100, -400, 50, 900, 100 * 64, 160 * 64);
+    XSetLineAttributes(env.display, gc, 3, LineSolid, CapProjecting, JoinMiter);
+    XSetForeground(env.display, gc, ScenePixel(200, 0, 0));
+    XDrawArc(env.display, d, gc, -380, 80, 900, 70, 200 * 64, 130 * 64);
+}
+
+void ThinArcsXor(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    // Ends near 45 degrees and ends on the axes, odd and even sizes, drawn with xor: every pixel the
+    // stepper stores twice shows.
+    XSetFunction(env.display, gc, GXxor);
+    XSetForeground(env.display, gc, ScenePixel(255, 255, 255));
+    const int angles[][2] = {{45 * 64, 90 * 64}, {44 * 64, 92 * 64}, {46 * 64 + 10, 181 * 64}, {0, 90 * 64},
+                             {90 * 64, 180 * 64}, {-45 * 64, -270 * 64}, {225 * 64, 90 * 64}, {10, 359 * 64}};
+    for (int i = 0; i < 24; ++i) {
+        const int x = 4 + (i % 6) * 26, y = 4 + (i / 6) * 29;
+        const unsigned int w = 9 + static_cast<unsigned int>(i % 5) * 3,
+                           h = 8 + static_cast<unsigned int>(i % 4) * 4;
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 8][0], angles[i % 8][1]);
+        XDrawArc(env.display, d, gc, x + 2, y + 2, 3 + i % 4, 3 + i % 4, angles[(i + 3) % 8][0],
+                 angles[(i + 3) % 8][1]);
+    }
+}
+
+void DashedThinArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // On/off and double dashes along arcs both ways round, whole ellipses and circles, with xor.
+    const char dashes[] = {3, 5, 2, 7};
+    const int angles[][2] = {{0, 360 * 64}, {30 * 64, 200 * 64}, {300 * 64, -250 * 64}, {90 * 64, 90 * 64},
+                             {-45 * 64, 400 * 64}, {135 * 64, -60 * 64}};
+    for (int i = 0; i < 12; ++i) {
+        XSetFunction(env.display, gc, i % 3 == 2 ? GXxor : GXcopy);
+        XSetForeground(env.display, gc, ScenePixel(200, 20 * i, 0));
+        XSetDashes(env.display, gc, i % 4, &dashes[i % 4], 1);
+        XSetLineAttributes(env.display, gc, 0, i % 2 ? LineDoubleDash : LineOnOffDash, CapButt, JoinMiter);
+        const int x = 4 + (i % 4) * 39, y = 4 + (i / 4) * 39;
+        const unsigned int w = 30 + static_cast<unsigned int>(i % 3),
+                           h = i % 5 == 0 ? w : 20 + static_cast<unsigned int>(i % 7);
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
+        XDrawArc(env.display, d, gc, x + 8, y + 6, 13, 11, angles[(i + 2) % 6][0], angles[(i + 2) % 6][1]);
+    }
+}
+
+void DashedWideArcs(const t_SceneEnv& env, Drawable d, GC gc) {
+    Reset(env, gc);
+    XSetBackground(env.display, gc, ScenePixel(0, 90, 200));
+    // On/off dashes capped each way, double dashes, dash offsets, whole ellipses, both directions, xor.
+    const int caps[] = {CapButt, CapRound, CapProjecting};
+    const char dashes[] = {5, 8, 3, 11};
+    const int angles[][2] = {{0, 360 * 64}, {20 * 64, 230 * 64}, {300 * 64, -200 * 64}, {90 * 64, 135 * 64},
+                             {-45 * 64, 300 * 64}, {170 * 64, -95 * 64}};
+    for (int i = 0; i < 12; ++i) {
+        XSetFunction(env.display, gc, i % 4 == 3 ? GXxor : GXcopy);
+        XSetForeground(env.display, gc, ScenePixel(220, 18 * i, 40));
+        XSetDashes(env.display, gc, (i * 3) % 7, &dashes[i % 4], 1);
+        XSetLineAttributes(env.display, gc, 1 + static_cast<unsigned int>(i % 5),
+                           i % 2 ? LineDoubleDash : LineOnOffDash, caps[i % 3], JoinRound);
+        const int x = 5 + (i % 4) * 39, y = 5 + (i / 4) * 39;
+        const unsigned int w = 28 + static_cast<unsigned int>(i % 3),
+                           h = i % 5 == 0 ? w : 18 + static_cast<unsigned int>(i % 7);
+        XDrawArc(env.display, d, gc, x, y, w, h, angles[i % 6][0], angles[i % 6][1]);
+    }
 }
 
 void SharpJoins(const t_SceneEnv& env, Drawable d, GC gc) {
@@ -352,9 +486,11 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
     XChangeGC(env.display, gc, GCArcMode, &pieSlices);
     XCopyArea(env.display, d, source, sourceGC, 0, 60, 40, 30, 0, 0);
     XCopyArea(env.display, source, d, gc, 0, 0, 40, 30, 60, 70);
-    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04, 0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
-    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root, reinterpret_cast<char*>(const_cast<unsigned char*>(bits)), 9, 6,
-                                                  ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
+    static const unsigned char bits[] = {0x0F, 0x01, 0x3C, 0x02, 0xF0, 0x04,
+                                         0xC3, 0x08, 0x55, 0x10, 0xAA, 0x20};
+    Pixmap fromBits = XCreatePixmapFromBitmapData(env.display, env.root,
+                                                  reinterpret_cast<char*>(const_cast<unsigned char*>(bits)),
+                                                  9, 6, ScenePixel(255, 255, 255), ScenePixel(0, 0, 128), 24);
     XCopyArea(env.display, fromBits, d, gc, 0, 0, 9, 6, 120, 80);
     XFreePixmap(env.display, fromBits);
     XFreeGC(env.display, sourceGC);
@@ -364,8 +500,8 @@ void Pixmaps(const t_SceneEnv& env, Drawable d, GC gc) {
 void Images(const t_SceneEnv& env, Drawable d, GC gc) {
     Reset(env, gc);
     static unsigned int words[24 * 16];
-    XImage* image = XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16,
-                                 32, 0);
+    XImage* image =
+        XCreateImage(env.display, env.visual, 24, ZPixmap, 0, reinterpret_cast<char*>(words), 24, 16, 32, 0);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 24; ++x)
             XPutPixel(image, x, y, ScenePixel(x * 10, y * 15, (x * y) & 255));
@@ -448,6 +584,7 @@ const t_Scene scenes[] = {
     {"wide lines", WideLines},
     {"dashed lines", DashedLines},
     {"wide dashed lines", WideDashedLines},
+    {"wide dashed paths", WideDashedPaths},
     {"rectangles", Rectangles},
     {"wide rectangles", WideRectangles},
     {"filled rectangles", FilledRectangles},
@@ -459,6 +596,11 @@ const t_Scene scenes[] = {
     {"ellipses", Ellipses},
     {"pie and chord fills", PieAndChordFills},
     {"zero-extent arcs", ZeroExtentArcs},
+    {"arc caps and widths", ArcCapsAndWidths},
+    {"flat and large arcs", FlatAndLargeArcs},
+    {"thin arcs with xor", ThinArcsXor},
+    {"dashed thin arcs", DashedThinArcs},
+    {"dashed wide arcs", DashedWideArcs},
     {"sharp joins", SharpJoins},
     {"closed polylines", ClosedPolylines},
     {"zero-length segments", ZeroLengthSegments},
