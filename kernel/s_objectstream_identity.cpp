@@ -2,6 +2,7 @@
 #include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
+#include "t_objectpool_p.h"
 
 #include <cstdint>
 #include <limits>
@@ -68,15 +69,19 @@ std::uint32_t s_ObjectStream::Identity(const s_Object* object) {
     t_OpenFile& open = *i_open;
     if (open.session == 0)
         return Identity(static_cast<const void*>(object));
-    if (object->i_streamSession == open.session)
-        return object->i_streamIdentity;
+    // A pooled object's stamp lies in its chunk's dense table, others carry theirs.
+    t_PoolStamp* const pooled = Ondrel_PoolStamp(object);
+    std::uint32_t& session = pooled ? pooled->session : object->i_streamSession;
+    std::uint32_t& stamped = pooled ? pooled->identity : object->i_streamIdentity;
+    if (session == open.session)
+        return stamped;
     // Named as an untyped pointer before: that number stays.
     std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(object)) : nullptr;
     const std::uint32_t identity = untyped ? *untyped : NewIdentity();
     if (!untyped)
         open.stamped.emplace_back(object, identity);
-    object->i_streamSession = open.session;
-    object->i_streamIdentity = identity;
+    session = open.session;
+    stamped = identity;
     return identity;
 }
 
