@@ -41,11 +41,19 @@ std::uint32_t s_ObjectStream::TypeIdentity(const t_SMetaType* type) {
     if (!type || !i_open)
         return 0;
     t_OpenFile& open = *i_open;
-    if (std::uint32_t* known = open.typeIdentities.Find(Key(type)))
-        return *known;
-    std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(type)) : nullptr;
-    const std::uint32_t identity = untyped ? *untyped : NewIdentity();
-    open.typeIdentities.Insert(Key(type), identity);
+    // Records of one type mostly follow each other; a type's number never changes once given.
+    if (type == open.lastNamedType)
+        return open.lastTypeIdentity;
+    std::uint32_t identity = 0;
+    if (std::uint32_t* known = open.typeIdentities.Find(Key(type))) {
+        identity = *known;
+    } else {
+        std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(type)) : nullptr;
+        identity = untyped ? *untyped : NewIdentity();
+        open.typeIdentities.Insert(Key(type), identity);
+    }
+    open.lastNamedType = type;
+    open.lastTypeIdentity = identity;
     return identity;
 }
 

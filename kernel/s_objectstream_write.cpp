@@ -117,10 +117,10 @@ long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, voi
         recordSize += size + SaveItems(index); // SaveData left the position right after the data
     else
         SetPosition(start + 4 + recordSize);
-    const std::uint32_t words[2] = {static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
-    Patch(start + 12, words, sizeof words);
-    const auto storedSize = static_cast<std::uint32_t>(recordSize);
-    Patch(start, &storedSize, sizeof storedSize);
+    // The whole header again in one piece: one patch, in the window or (once written out) in the file.
+    const std::uint32_t done[5] = {static_cast<std::uint32_t>(recordSize), header[1], header[2],
+                                   static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
+    Patch(start, done, sizeof done);
     if (type)
         NoteTypeUse(type);
     return recordSize + 4;
