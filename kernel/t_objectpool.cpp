@@ -153,14 +153,14 @@ void Ondrel_PoolRelease(void* object, std::size_t size) noexcept {
     if (!object)
         return;
     if (!Pooling || size > LargestPooled) {
-        ::operator delete(object, size);
+        ::operator delete(object);
         return;
     }
     t_SizeClass& sizeClass = sizeClasses[ClassOf(size)];
     t_Chunk** const found = sizeClass.chunks ? chunkByKey.Find(KeyOf(object)) : nullptr;
     if (!found) {
         --sizeClass.heapLive;
-        ::operator delete(object, size);
+        ::operator delete(object);
         return;
     }
     t_Chunk* const chunk = *found;
