@@ -4,6 +4,7 @@
 
 #include <Ondrel/ondrel_forward.h>
 #include <VornType/vorntype_export.h>
+#include <VornType/t_windowlist.h>
 #include <VornType/vornwindow_msg.h>
 #include <VornType/vplat_surface.h>
 
@@ -360,7 +361,7 @@ private:
     // Process-wide list of created windows.
     VornWindow* i_prev = nullptr;
     VornWindow* i_next = nullptr;
-    std::vector<VornWindow*> i_children;
+    t_WindowList i_children;
     VornWindow* i_parent = nullptr;
     // This window's z list of shown children, and its own links in its parent's (or the top-level) list.
     VornWindow* i_zFirst = nullptr;

@@ -187,7 +187,7 @@ void VornWindow::SetEnabled(bool enabled) {
 void VornWindow::SendActual(bool VornWindow::*flag, int bit, bool self) {
     if (i_creating || i_destroying) return;
     // Copied: a listener may change the children while it is told.
-    for (VornWindow* child : std::vector<VornWindow*>(i_children)) {
+    for (VornWindow* child : std::vector<VornWindow*>(i_children.begin(), i_children.end())) {
         if (!(child->*flag)) continue;
         child->SendActual(flag, bit, false);
         child->StateChanged(bit);
@@ -274,7 +274,7 @@ void VornWindow::SetFont(const QFont& font) {
 void VornWindow::SyncFontFromQt() {
     const QFont current = font();
     i_useParentFont = current == ParentFont();
-    for (VornWindow* child : std::vector<VornWindow*>(i_children))
+    for (VornWindow* child : std::vector<VornWindow*>(i_children.begin(), i_children.end()))
         if (child->i_useParentFont) child->SetFont(current);
     if (!i_creating && !i_destroying) DoFontChanged();
 }
