@@ -56,7 +56,8 @@ struct t_SizeClass {
 };
 
 // Used from the one thread that uses the kernel, like every other table of the kernel. Both stay
-// valid without initialisation; chunks go back as soon as their last object does.
+// valid without initialisation; chunks go back as soon as their last object does, except the last
+// chunk of each size.
 constinit t_SizeClass sizeClasses[ClassCount] = {};
 constinit t_AddressMap<t_Chunk*> chunkByKey;
 
@@ -170,8 +171,15 @@ void Ondrel_PoolRelease(void* object, std::size_t size) noexcept {
     slot->next = chunk->freed;
     chunk->freed = slot;
     if (--chunk->live == 0) {
-        FreeChunk(sizeClass, chunk);
-        return;
+        // The last chunk of a size stays, emptied, for objects that come and go in waves: fetching
+        // and clearing a chunk each time would cost more than the objects. Its slots start afresh,
+        // in address order.
+        if (sizeClass.chunks > 1) {
+            FreeChunk(sizeClass, chunk);
+            return;
+        }
+        chunk->freed = nullptr;
+        chunk->fresh = chunk->slots;
     }
     if (!chunk->listed)
         List(sizeClass, chunk);
