@@ -47,6 +47,17 @@ void* Allocate(std::size_t size) {
     return p;
 }
 
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+    const auto alignment = static_cast<std::size_t>(align);
+    void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+    if (!p)
+        throw std::bad_alloc();
+    liveBytes += malloc_usable_size(p);
+    if (liveBytes > peakBytes)
+        peakBytes = liveBytes;
+    return p;
+}
+
 void Release(void* p) {
     if (!p)
         return;
@@ -61,6 +72,10 @@ void operator delete(void* p) noexcept { Release(p); }
 void operator delete[](void* p) noexcept { Release(p); }
 void operator delete(void* p, std::size_t) noexcept { Release(p); }
 void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+// The kernel's object pool takes its chunks aligned.
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p, std::align_val_t) noexcept { Release(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { Release(p); }
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <Ondrel/t_sobjectmetatype.h>
 
+#include "t_objectpool_p.h"
+
 namespace {
 constexpr t_Ondrel_omt_Info s_Object_omt_Info = {"Ondrel::s_Object", "s_Object", nullptr,
                                                  &Ondrel_NewObject<s_Object>, &Ondrel_FreeObject};
@@ -17,6 +19,14 @@ s_Object::s_Object() {
 }
 
 s_Object::~s_Object() = default;
+
+void* s_Object::operator new(std::size_t size) {
+    return Ondrel_PoolAllocate(size);
+}
+
+void s_Object::operator delete(void* object, std::size_t size) noexcept {
+    Ondrel_PoolRelease(object, size);
+}
 
 void* s_Object::Create(void*) { return this; }
 void s_Object::Destroy() {}

@@ -5,6 +5,7 @@
 #include <Ondrel/ondrel_forward.h>
 #include <Ondrel/t_smetatype.h>
 
+#include <cstddef>
 #include <cstdint>
 
 /// Life cycle: the meta type's New constructs and calls Create; Free calls Destroy and deletes.
@@ -17,6 +18,10 @@ public:
     s_Object(s_Object&&) = delete;
     s_Object& operator=(s_Object&&) = delete;
     virtual ~s_Object();
+
+    /// Kernel objects come from the kernel's object pool, which keeps objects of one size together.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* object, std::size_t size) noexcept;
 
     /// Initialises a newly constructed object and returns the object to use (normally this).
     virtual void* Create(void* param);
@@ -49,8 +54,8 @@ public:
 
 private:
     friend class s_ObjectStream;
-    // The identity a writing stream gave this object, valid while that stream's session lasts: the
-    // stream finds it here instead of in a table. A stamp of an earlier session is simply stale.
+    // The identity a writing stream gave this object, when the object pool keeps no stamp for it;
+    // valid while that stream's session lasts. A stamp of an earlier session is simply stale.
     mutable std::uint32_t i_streamSession = 0;
     mutable std::uint32_t i_streamIdentity = 0;
 };

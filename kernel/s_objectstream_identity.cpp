@@ -2,6 +2,7 @@
 #include <Ondrel/s_objectstream.h>
 
 #include "s_objectstream_p.h"
+#include "t_objectpool_p.h"
 
 #include <cstdint>
 #include <limits>
@@ -40,11 +41,19 @@ std::uint32_t s_ObjectStream::TypeIdentity(const t_SMetaType* type) {
     if (!type || !i_open)
         return 0;
     t_OpenFile& open = *i_open;
-    if (std::uint32_t* known = open.typeIdentities.Find(Key(type)))
-        return *known;
-    std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(type)) : nullptr;
-    const std::uint32_t identity = untyped ? *untyped : NewIdentity();
-    open.typeIdentities.Insert(Key(type), identity);
+    // Records of one type mostly follow each other; a type's number never changes once given.
+    if (type == open.lastNamedType)
+        return open.lastTypeIdentity;
+    std::uint32_t identity = 0;
+    if (std::uint32_t* known = open.typeIdentities.Find(Key(type))) {
+        identity = *known;
+    } else {
+        std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(type)) : nullptr;
+        identity = untyped ? *untyped : NewIdentity();
+        open.typeIdentities.Insert(Key(type), identity);
+    }
+    open.lastNamedType = type;
+    open.lastTypeIdentity = identity;
     return identity;
 }
 
@@ -68,15 +77,19 @@ std::uint32_t s_ObjectStream::Identity(const s_Object* object) {
     t_OpenFile& open = *i_open;
     if (open.session == 0)
         return Identity(static_cast<const void*>(object));
-    if (object->i_streamSession == open.session)
-        return object->i_streamIdentity;
+    // A pooled object's stamp lies in its chunk's dense table, others carry theirs.
+    t_PoolStamp* const pooled = Ondrel_PoolStamp(object);
+    std::uint32_t& session = pooled ? pooled->session : object->i_streamSession;
+    std::uint32_t& stamped = pooled ? pooled->identity : object->i_streamIdentity;
+    if (session == open.session)
+        return stamped;
     // Named as an untyped pointer before: that number stays.
     std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(object)) : nullptr;
     const std::uint32_t identity = untyped ? *untyped : NewIdentity();
     if (!untyped)
         open.stamped.emplace_back(object, identity);
-    object->i_streamSession = open.session;
-    object->i_streamIdentity = identity;
+    session = open.session;
+    stamped = identity;
     return identity;
 }
 

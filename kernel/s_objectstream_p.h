@@ -30,6 +30,9 @@ struct s_ObjectStream::t_OpenFile {
     t_AddressMap<std::uint32_t> typeIdentities;
     t_AddressMap<std::uint32_t> identities;
     std::uint32_t nextIdentity = 1;
+    // The type named last and its number.
+    const t_SMetaType* lastNamedType = nullptr;
+    std::uint32_t lastTypeIdentity = 0;
     // The session whose stamps are this file's identities; 0 when the tables alone name objects.
     std::uint32_t session = 0;
     // Stamped objects in stamping order. They enter `identities` only when an untyped pointer is

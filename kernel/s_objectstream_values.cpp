@@ -156,6 +156,14 @@ long s_ObjectStream::WriteString(const std::string& s) {
         length = Ondrel_StreamMaxString;
     }
     const auto stored = static_cast<std::int32_t>(length);
+    // A short string goes out with its length in one write.
+    char joined[128];
+    if (stored <= static_cast<std::int32_t>(sizeof joined) - 4) {
+        std::memcpy(joined, &stored, 4);
+        std::memcpy(joined + 4, s.data(), static_cast<std::size_t>(stored));
+        Write(joined, stored + 4L);
+        return stored + 4L;
+    }
     WriteDWord(&stored, 1);
     Write(s.data(), stored);
     return stored + 4L;

@@ -4,6 +4,7 @@
 #include "s_objectstream_p.h"
 
 #include <cstdint>
+#include <iterator>
 
 // ---- The object stack ----
 
@@ -18,6 +19,15 @@ void s_ObjectStream::DelItems(int count) {
 
 long s_ObjectStream::SaveItems(int index) {
     const auto count = static_cast<std::uint32_t>(i_stack.size() - index);
+    // The count and the offsets go out as one write while they fit a small buffer (most records
+    // have a handful of children).
+    std::uint32_t words[32];
+    if (count < std::size(words)) {
+        words[0] = count;
+        for (std::uint32_t i = 0; i < count; ++i)
+            words[i + 1] = static_cast<std::uint32_t>(i_stack[index + i].position);
+        return WriteDWord(words, static_cast<int>(count + 1));
+    }
     long bytes = WriteDWord(&count, 1);
     for (std::size_t i = index; i < i_stack.size(); ++i)
         bytes += WriteDWord(&i_stack[i].position, 1);
@@ -117,10 +127,10 @@ long s_ObjectStream::WriteRecord(int index, t_SMetaType* type, void* object, voi
         recordSize += size + SaveItems(index); // SaveData left the position right after the data
     else
         SetPosition(start + 4 + recordSize);
-    const std::uint32_t words[2] = {static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
-    Patch(start + 12, words, sizeof words);
-    const auto storedSize = static_cast<std::uint32_t>(recordSize);
-    Patch(start, &storedSize, sizeof storedSize);
+    // The whole header again in one piece: one patch, in the window or (once written out) in the file.
+    const std::uint32_t done[5] = {static_cast<std::uint32_t>(recordSize), header[1], header[2],
+                                   static_cast<std::uint32_t>(version), saved ? static_cast<std::uint32_t>(size) : 0};
+    Patch(start, done, sizeof done);
     if (type)
         NoteTypeUse(type);
     return recordSize + 4;

@@ -3,6 +3,8 @@
 
 #include <Ondrel/s_eventlist.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,26 @@ TEST_F(WindowProps, NameAndCaptionFollowQtBothWays) {
     EXPECT_EQ(top->objectName(), QStringLiteral("main"));
     top->setObjectName(QStringLiteral("renamed"));
     EXPECT_EQ(top->Name(), "renamed");
+}
+
+TEST_F(WindowProps, TheFlagsPropertyFollowsTheBorderWithoutADynamicProperty) {
+    top->SetBorderStyle(0);
+    const int frameless = top->property("sq2_wflags").toInt();
+    top->SetBorderStyle(2);
+    EXPECT_NE(top->property("sq2_wflags").toInt(), frameless);
+    EXPECT_FALSE(top->dynamicPropertyNames().contains("sq2_wflags"));
+}
+
+TEST_F(WindowProps, AWindowIsAccessibleAsAPlainWidget) {
+    std::unique_ptr<VornWindow, t_FreeWindow> plain(
+        static_cast<VornWindow*>(VornWindow::SMetaType_VornWindow()->New(top.get())));
+    for (VornWindow* window : {plain.get(), static_cast<VornWindow*>(child)}) {
+        QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(face, nullptr) << window->metaObject()->className();
+        EXPECT_NE(dynamic_cast<QAccessibleWidget*>(face), nullptr);
+        EXPECT_EQ(face->object(), window);
+        EXPECT_EQ(face->role(), QAccessible::Client);
+    }
 }
 
 TEST_F(WindowProps, OptimalSizeWithoutAnswerKeepsTheSize) {

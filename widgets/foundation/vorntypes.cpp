@@ -11,6 +11,8 @@
 #include <VornType/vorntypes_treeview.h>
 #include <VornType/vorntypes_vornbar.h>
 
+#include "vornwindow_p.h"
+
 namespace {
 constinit t_UnitState unit;
 }
@@ -27,11 +29,13 @@ void VornTypes::i_Initialization() {
         VornTypes_VornBar::i_Initialization();
         VornTypes_ScrollBar::i_Initialization();
         VornTypes_Table::i_Initialization();
+        VornWindow_InstallAccessible();
     });
 }
 
 void VornTypes::i_Finalization() {
     unit.Finalize([] {
+        VornWindow_RemoveAccessible();
         VornTypes_Table::i_Finalization();
         VornTypes_ScrollBar::i_Finalization();
         VornTypes_VornBar::i_Finalization();

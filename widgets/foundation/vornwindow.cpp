@@ -52,8 +52,6 @@ VornWindow::VornWindow() {
     // The window paints every pixel itself from its surface; Qt never erases it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    connect(this, &QObject::objectNameChanged, this,
-            [this](const QString& name) { i_name = name.toLocal8Bit().toStdString(); });
 }
 
 VornWindow::~VornWindow() {

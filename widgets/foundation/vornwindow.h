@@ -4,6 +4,7 @@
 
 #include <Ondrel/ondrel_forward.h>
 #include <VornType/vorntype_export.h>
+#include <VornType/t_windowlist.h>
 #include <VornType/vornwindow_msg.h>
 #include <VornType/vplat_surface.h>
 
@@ -21,6 +22,9 @@ class QPainter;
 /// A plain delete reports itself on the debug channel and still cleans up completely.
 class VORNTYPE_EXPORT VornWindow : public QWidget {
     Q_OBJECT
+    // The window flags in the older numbering, for records of the widget: read from the window's
+    // fields when asked, so that no window carries them as a dynamic property.
+    Q_PROPERTY(int sq2_wflags READ CalcWFlags)
 
 public:
     VornWindow();
@@ -139,7 +143,8 @@ public:
     static int WindowsZCompare(const VornWindow* a, const VornWindow* b);
 
     // Properties.
-    const std::string& Name() const { return i_name; }
+    /// Follows renames made through QObject::setObjectName as well.
+    const std::string& Name() const;
     void SetName(const std::string& name);
     const std::string& Caption() const { return i_caption; }
     void SetCaption(const std::string& caption);
@@ -356,14 +361,17 @@ private:
     // Process-wide list of created windows.
     VornWindow* i_prev = nullptr;
     VornWindow* i_next = nullptr;
-    std::vector<VornWindow*> i_children;
+    t_WindowList i_children;
     VornWindow* i_parent = nullptr;
     // This window's z list of shown children, and its own links in its parent's (or the top-level) list.
     VornWindow* i_zFirst = nullptr;
     VornWindow* i_zLast = nullptr;
     VornWindow* i_zPrev = nullptr;
     VornWindow* i_zNext = nullptr;
-    std::string i_name;
+    // The name as last converted from Qt's object name, and that object name: renames made on the Qt
+    // side are taken over when the name is read, so a window needs no connection to hear them.
+    mutable std::string i_name;
+    mutable QString i_qtName;
     std::string i_caption;
     int i_borderStyle = 1;
     int i_borderItems = 14;

@@ -28,3 +28,8 @@ constexpr QEvent::Type VornWindow_DeliveryEvent = QEvent::Type(999);
 
 /// True when `pointer` is a window in the process-wide list; the pointer is never dereferenced.
 bool VornWindow_IsLive(const void* pointer);
+
+/// Lets Qt find a window's accessible interface under the window's own class name; the VornTypes unit
+/// installs it while it is initialised.
+void VornWindow_InstallAccessible();
+void VornWindow_RemoveAccessible();

@@ -10,9 +10,17 @@
 
 #include <algorithm>
 
+const std::string& VornWindow::Name() const {
+    const QString current = objectName();
+    if (current != i_qtName) {
+        i_qtName = current;
+        i_name = current.toLocal8Bit().toStdString();
+    }
+    return i_name;
+}
+
 void VornWindow::SetName(const std::string& name) {
-    if (name == i_name) return;
-    i_name = name;
+    if (name == Name()) return;
     setObjectName(QString::fromLocal8Bit(name.c_str()));
 }
 
@@ -48,7 +56,6 @@ void VornWindow::ApplyWindowFlags(bool show) {
     const bool tracking = hasMouseTracking();
     setMouseTracking(false);
     const int flags = CalcWFlags();
-    setProperty("sq2_wflags", flags);
     setParent(i_parent, VornWindow_QtWindowFlags(flags, i_parent != nullptr));
     setWindowModality(flags & VWF_Modal ? Qt::ApplicationModal : Qt::NonModal);
     QWidget::setGeometry(i_clientRect);
@@ -180,7 +187,7 @@ void VornWindow::SetEnabled(bool enabled) {
 void VornWindow::SendActual(bool VornWindow::*flag, int bit, bool self) {
     if (i_creating || i_destroying) return;
     // Copied: a listener may change the children while it is told.
-    for (VornWindow* child : std::vector<VornWindow*>(i_children)) {
+    for (VornWindow* child : std::vector<VornWindow*>(i_children.begin(), i_children.end())) {
         if (!(child->*flag)) continue;
         child->SendActual(flag, bit, false);
         child->StateChanged(bit);
@@ -267,7 +274,7 @@ void VornWindow::SetFont(const QFont& font) {
 void VornWindow::SyncFontFromQt() {
     const QFont current = font();
     i_useParentFont = current == ParentFont();
-    for (VornWindow* child : std::vector<VornWindow*>(i_children))
+    for (VornWindow* child : std::vector<VornWindow*>(i_children.begin(), i_children.end()))
         if (child->i_useParentFont) child->SetFont(current);
     if (!i_creating && !i_destroying) DoFontChanged();
 }
@@ -298,8 +305,7 @@ void VornWindow::SyncColorFromQt() {
 void VornWindow::Assign(VornWindow* source) {
     if (!source) return;
     SetVisible(false);
-    i_name = source->i_name;
-    setObjectName(QString::fromLocal8Bit(i_name.c_str()));
+    setObjectName(QString::fromLocal8Bit(source->Name().c_str()));
     SetCaption(source->i_caption);
     SetBorderStyle(source->i_borderStyle);
     SetBorderItems(source->i_borderItems);
