@@ -3,7 +3,6 @@
 #include "ravlin_core_p.h"
 #include "ravlin_live_p.h"
 #include <Ondrel/metatype_macros.h>
-#include <VornType/qcontrolintersepter.h>
 
 #include <algorithm>
 #include <iterator>
@@ -36,7 +35,7 @@ void RavlinObject::Destroy() {
         return;
     i_flags |= RVF_Destroying;
     Unhook();
-    i_interceptor.reset();
+    UnwatchWidget();
     DestroyWidget();
     FreeKeyData();
     i_consumed.clear();

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class QControlIntersepter;
 class QEvent;
 class QObject;
 class QWidget;
@@ -28,7 +27,8 @@ enum : std::uint32_t {
     RVF_WidgetObject = 8,    ///< the widget is an s_Object
     RVF_WidgetQt = 16,       ///< the widget is a QWidget (a plain one is watched by an interceptor)
     RVF_WindowHooked = 32,   ///< the widget is a VornWindow whose messages are hooked
-    RVF_WidgetBits = RVF_WidgetObject | RVF_WidgetQt | RVF_WindowHooked,
+    RVF_WidgetWatched = 64,  ///< the plain QWidget's events are routed to the object
+    RVF_WidgetBits = RVF_WidgetObject | RVF_WidgetQt | RVF_WindowHooked | RVF_WidgetWatched,
 };
 
 /// A handle is the object's address. Objects are made through their meta type (New(owner) = construct,
@@ -114,8 +114,11 @@ public:
     /// The widget as a QWidget (VornWindow or plain), else null.
     QWidget* QtWidget() const;
     /// Binds the widget and its meta type and reports `xvType`; null detaches. A VornWindow's messages
-    /// are hooked, a plain QWidget is watched by an owned interceptor.
+    /// are hooked, a plain QWidget's events are routed here by the toolkit's shared widget filter.
     void AttachWidget(void* widget, t_SMetaType* widgetType, std::uint32_t xvType);
+    /// One Qt event of the plain widget bound to `object`, from the shared filter: event translation,
+    /// then ControlEvent. True stops Qt's delivery.
+    static bool RouteWidgetEvent(RavlinObject* object, QObject* target, QEvent* event);
 
     // Events.
     void SetEventsEnabled(bool enabled) { i_eventsEnabled = enabled; }
@@ -188,9 +191,9 @@ private:
     void Unhook();
     void ForgetWidget();
     void HookWindow(VornWindow* window);
-    void WatchWidget(QObject* widget);
+    void WatchWidget(QWidget* widget);
+    void UnwatchWidget();
     void OnWindowMessage(void* sender, int code, void* data);
-    static bool OnControlEvent(void* object, QObject* target, QEvent* event);
     void CallEventProc(inputevent& event);
     void ConsumeEvents(t_AttrCursor& cursor, bool consume);
     // Key data (ravlinobject_keys.cpp).
@@ -230,7 +233,6 @@ private:
     std::vector<t_KeyEntry> i_keys;      // insertion order
     xv_event_proc i_eventProc = nullptr;
     std::vector<std::uint32_t> i_consumed; // unsorted, no duplicates
-    std::unique_ptr<QControlIntersepter> i_interceptor;
     int i_margins[4] = {0, 0, 0, 0};     // left, top, right, bottom
     int i_userNumber = 0;
     std::string i_userText;

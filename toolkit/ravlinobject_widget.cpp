@@ -2,14 +2,15 @@
 #include <Ravlin/ravlinobject.h>
 
 #include "ravlin_diag_p.h"
+#include "ravlin_widgetfilter_p.h"
 #include "xv_eventconvert_p.h"
 #include <Ondrel/s_eventlist.h>
 #include <Ravlin/ravlin_core.h>
-#include <VornType/qcontrolintersepter.h>
 #include <VornType/sqtypes_widget.h>
 #include <VornType/vornwindow.h>
 
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ QWidget* RavlinObject::QtWidget() const {
 void RavlinObject::AttachWidget(void* widget, t_SMetaType* widgetType, std::uint32_t xvType) {
     if (!Destroying())
         Unhook();
-    i_interceptor.reset();
+    UnwatchWidget();
     i_widget = widget;
     i_widgetType = widgetType;
     i_xvType = xvType;
@@ -56,14 +57,21 @@ void RavlinObject::HookWindow(VornWindow* window) {
         window->Events()->AddClassEvent(this, static_cast<t_ClassEvent>(&RavlinObject::OnWindowMessage), -1);
 }
 
-void RavlinObject::WatchWidget(QObject* widget) {
+void RavlinObject::WatchWidget(QWidget* widget) {
     i_flags |= RVF_WidgetQt;
     i_widgetGuard = widget;
     if (Destroying())
         return;
-    i_interceptor = std::make_unique<QControlIntersepter>();
-    i_interceptor->Initialize(this, &RavlinObject::OnControlEvent);
-    i_interceptor->SetControl(widget);
+    RavlinWidgetFilter_Watch(widget, this);
+    i_flags |= RVF_WidgetWatched;
+}
+
+void RavlinObject::UnwatchWidget() {
+    if (!(i_flags & RVF_WidgetWatched))
+        return;
+    i_flags &= ~std::uint32_t(RVF_WidgetWatched);
+    // A widget that died is only dropped from the routes: its memory is not touched.
+    RavlinWidgetFilter_Unwatch(static_cast<QWidget*>(i_widget), this, !i_widgetGuard.isNull());
 }
 
 void RavlinObject::Unhook() {
@@ -74,10 +82,11 @@ void RavlinObject::Unhook() {
 }
 
 void RavlinObject::ForgetWidget() {
+    i_widgetGuard = nullptr; // the widget is dying
+    UnwatchWidget();
     i_widget = nullptr;
     i_widgetType = nullptr;
     i_xvType = 0;
-    i_widgetGuard = nullptr;
     i_flags &= ~std::uint32_t(RVF_WidgetBits);
 }
 
@@ -99,10 +108,9 @@ void RavlinObject::OnWindowMessage(void* sender, int code, void* data) {
         WindowMessage(window, code, data);
 }
 
-bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent) {
-    // The interceptor belongs to the object and is deleted first thing in its destruction, so the
-    // object it calls back is alive.
-    auto* self = static_cast<RavlinObject*>(object);
+bool RavlinObject::RouteWidgetEvent(RavlinObject* self, QObject* target, QEvent* qtEvent) {
+    // The object leaves the filter's routes first thing in its destruction, so the object the filter
+    // calls here is alive.
     if (!self || !target || self->Destroying())
         return false;
     if (qtEvent->type() == QEvent::Destroy) {
@@ -114,7 +122,7 @@ bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent
         ConvertControlEvent(static_cast<QWidget*>(target), qtEvent, event)) {
         event.window = self;
         self->HandleEvent(event);
-        if (!FromHandle(object) || self->Destroying())
+        if (!FromHandle(self) || self->Destroying())
             return false;
     }
     bool handled = false;
