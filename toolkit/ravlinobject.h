@@ -25,7 +25,7 @@ enum : std::uint32_t {
     RVF_Destroying = 2,      ///< set first thing in Destroy, never cleared
     RVF_CreateDone = 4,      ///< CreateDone ran
     RVF_WidgetObject = 8,    ///< the widget is an s_Object
-    RVF_WidgetQt = 16,       ///< the widget is a QWidget (a plain one is watched by an interceptor)
+    RVF_WidgetQt = 16,       ///< the widget is a QWidget (a plain one is watched by the shared widget filter)
     RVF_WindowHooked = 32,   ///< the widget is a VornWindow whose messages are hooked
     RVF_WidgetWatched = 64,  ///< the plain QWidget's events are routed to the object
     RVF_WidgetBits = RVF_WidgetObject | RVF_WidgetQt | RVF_WindowHooked | RVF_WidgetWatched,
@@ -158,10 +158,10 @@ public:
     void SetKeyRemoveProc(std::uint32_t key, xv_key_remove_proc procedure);
     xv_key_remove_proc KeyRemoveProc(std::uint32_t key) const;
 
-    int LeftMargin() const { return i_margins[0]; }
-    int TopMargin() const { return i_margins[1]; }
-    int RightMargin() const { return i_margins[2]; }
-    int BottomMargin() const { return i_margins[3]; }
+    int LeftMargin() const { return Margin(0); }
+    int TopMargin() const { return Margin(1); }
+    int RightMargin() const { return Margin(2); }
+    int BottomMargin() const { return Margin(3); }
 
 private:
     // Qt 6 tells an event filter nothing when its object dies: a bound Qt widget's death is seen through
@@ -181,6 +181,15 @@ private:
         std::intptr_t value; // a whole word: applications store pointers here
         xv_key_remove_proc removeProc;
     };
+    // What few objects use (references, watchers, interposers, key data, consumed events, margins, user
+    // number and text) lives in one block made on first change (ravlinobject_p.h): most objects never
+    // need it, and every object without it is that much smaller.
+    struct t_Rare;
+    /// The block, made now when missing.
+    t_Rare& Rare();
+    /// The block, or a shared empty one when it was never made.
+    const t_Rare& RareView() const;
+    int Margin(int index) const;
 
     // Tree (ravlinobject_tree.cpp).
     void Unlink();
@@ -217,9 +226,6 @@ private:
     RavlinObject* i_next = nullptr;
     RavlinObject* i_firstChild = nullptr; // owned, as is every child after it
     RavlinObject* i_lastChild = nullptr;
-    std::vector<t_Referrer> i_referrers;   // newest first
-    std::vector<t_Interposer> i_interposers; // newest first
-    std::vector<RavlinObject*> i_watchers;   // not owned; told when this object goes
     int i_batchCount = 0;
     std::uint32_t i_pendingBits = 0;
     bool i_pendingMark = false;
@@ -230,12 +236,8 @@ private:
     t_SMetaType* i_widgetType = nullptr;
     std::uint32_t i_xvType = 0;
     int i_refCount = 0;
-    std::vector<t_KeyEntry> i_keys;      // insertion order
     xv_event_proc i_eventProc = nullptr;
-    std::vector<std::uint32_t> i_consumed; // unsorted, no duplicates
-    int i_margins[4] = {0, 0, 0, 0};     // left, top, right, bottom
-    int i_userNumber = 0;
-    std::string i_userText;
+    std::unique_ptr<t_Rare> i_rare;     // owned; null until first needed
 };
 
 /// The walk of xv_set: applies attributes until 0 inside one change batch, warns about the first one no

@@ -3,6 +3,7 @@
 
 #include "ravlin_diag_p.h"
 #include "ravlin_widgetfilter_p.h"
+#include "ravlinobject_p.h"
 #include "xv_eventconvert_p.h"
 #include <Ondrel/s_eventlist.h>
 #include <Ravlin/ravlin_core.h>
@@ -152,17 +153,18 @@ void RavlinObject::CallEventProc(inputevent& event) {
 bool RavlinObject::AddInterposer(xv_notify_func procedure, Notify_event_type type) {
     if (!procedure)
         return false;
-    for (const t_Interposer& entry : i_interposers)
+    std::vector<t_Interposer>& interposers = Rare().interposers;
+    for (const t_Interposer& entry : interposers)
         if (entry.procedure == procedure)
             return false;
-    i_interposers.insert(i_interposers.begin(), t_Interposer{procedure, type});
+    interposers.insert(interposers.begin(), t_Interposer{procedure, type});
     return true;
 }
 
 Notify_value RavlinObject::RunInterposers(void* first, void* second) {
     Notify_value result = NOTIFY_IGNORED;
     // An interposer may interpose others or destroy the object: walk a copy and stop once it is gone.
-    const std::vector<t_Interposer> interposers = i_interposers;
+    const std::vector<t_Interposer> interposers = RareView().interposers;
     for (const t_Interposer& entry : interposers) {
         if (!RavlinCore::MainLoopRunning())
             RavlinInfo("'%s' call 0x%lx notify before application run\n", ClassName(), AddressOf(entry.procedure));
@@ -177,20 +179,22 @@ Notify_value RavlinObject::RunInterposers(void* first, void* second) {
 }
 
 bool RavlinObject::Consumes(std::uint32_t id) const {
-    return std::find(i_consumed.begin(), i_consumed.end(), id) != i_consumed.end();
+    const std::vector<std::uint32_t>& consumed = RareView().consumed;
+    return std::find(consumed.begin(), consumed.end(), id) != consumed.end();
 }
 
 void RavlinObject::ConsumeEvents(t_AttrCursor& cursor, bool consume) {
-    const auto apply = [this, consume](std::uint32_t id) {
-        const auto found = std::find(i_consumed.begin(), i_consumed.end(), id);
-        if (consume && found == i_consumed.end())
-            i_consumed.push_back(id);
-        else if (!consume && found != i_consumed.end())
-            i_consumed.erase(found);
+    std::vector<std::uint32_t>& consumed = Rare().consumed;
+    const auto apply = [&consumed, consume](std::uint32_t id) {
+        const auto found = std::find(consumed.begin(), consumed.end(), id);
+        if (consume && found == consumed.end())
+            consumed.push_back(id);
+        else if (!consume && found != consumed.end())
+            consumed.erase(found);
     };
     for (std::uint32_t id = cursor.NextCode(); id != 0; id = cursor.NextCode()) {
         if (id == WIN_NO_EVENTS && consume)
-            i_consumed.clear();
+            consumed.clear();
         else if (id == WIN_MOUSE_BUTTONS)
             for (std::uint32_t button : {MS_LEFT, MS_MIDDLE, MS_RIGHT})
                 apply(button);
