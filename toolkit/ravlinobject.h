@@ -56,7 +56,9 @@ public:
     virtual void SetDone();
     /// Every message of the hooked window, after event translation.
     virtual bool WindowMessage(VornWindow* window, int code, void* data);
-    /// Every Qt event of an intercepted plain widget, after event translation.
+    /// Every Qt event of a watched plain widget, after event translation. A plain widget is watched
+    /// when it is a window (the user moves and resizes it) or once its object takes events (an event
+    /// procedure or an interposer): a child widget nobody listens to is moved only by the toolkit.
     virtual bool ControlEvent(QObject* widget, QEvent* event, bool& handled);
     virtual void ChildAdded(RavlinObject* child);
     virtual void ChildRemoved(RavlinObject* child);
@@ -201,6 +203,8 @@ private:
     void ForgetWidget();
     void HookWindow(VornWindow* window);
     void WatchWidget(QWidget* widget);
+    /// Starts routing the plain widget's events here when they are wanted and not routed yet.
+    void WatchWidgetIfWanted();
     void UnwatchWidget();
     void OnWindowMessage(void* sender, int code, void* data);
     void CallEventProc(inputevent& event);

@@ -61,7 +61,18 @@ void RavlinObject::HookWindow(VornWindow* window) {
 void RavlinObject::WatchWidget(QWidget* widget) {
     i_flags |= RVF_WidgetQt;
     i_widgetGuard = widget;
-    if (Destroying())
+    WatchWidgetIfWanted();
+}
+
+void RavlinObject::WatchWidgetIfWanted() {
+    if ((i_flags & (RVF_WidgetWatched | RVF_WindowHooked)) || Destroying())
+        return;
+    QWidget* widget = QtWidget();
+    if (!widget)
+        return;
+    // Routing costs every widget an event filter and every event a lookup: a child widget whose object
+    // takes no events needs neither.
+    if (!widget->isWindow() && !i_eventProc && RareView().interposers.empty())
         return;
     RavlinWidgetFilter_Watch(widget, this);
     i_flags |= RVF_WidgetWatched;
@@ -158,6 +169,7 @@ bool RavlinObject::AddInterposer(xv_notify_func procedure, Notify_event_type typ
         if (entry.procedure == procedure)
             return false;
     interposers.insert(interposers.begin(), t_Interposer{procedure, type});
+    WatchWidgetIfWanted();
     return true;
 }
 
@@ -205,7 +217,10 @@ void RavlinObject::ConsumeEvents(t_AttrCursor& cursor, bool consume) {
 
 bool RavlinObject::SetEventAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     switch (attribute) {
-    case WIN_EVENT_PROC: i_eventProc = cursor.NextProc<xv_event_proc>(); return true;
+    case WIN_EVENT_PROC:
+        i_eventProc = cursor.NextProc<xv_event_proc>();
+        WatchWidgetIfWanted();
+        return true;
     case WIN_CONSUME_EVENTS: ConsumeEvents(cursor, true); return true;
     case WIN_IGNORE_EVENTS: ConsumeEvents(cursor, false); return true;
     default: return false;
