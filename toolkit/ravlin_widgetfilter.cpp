@@ -3,10 +3,26 @@
 #include "t_pointertable_p.h"
 #include <Ravlin/ravlinobject.h>
 
+#include <QEvent>
 #include <QObject>
 #include <QWidget>
 
 namespace {
+
+// Qt's own bookkeeping of children and polish: never an input event, nothing a toolkit object reacts
+// to, and a panel with many items sees three of them per item. They pass without a lookup.
+bool IsBookkeeping(QEvent::Type type) {
+    switch (type) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::PolishRequest:
+    case QEvent::Polish:
+        return true;
+    default:
+        return false;
+    }
+}
 
 class t_WidgetFilter final : public QObject {
 public:
@@ -28,8 +44,10 @@ t_WidgetFilter::~t_WidgetFilter() = default;
 constinit t_WidgetFilter* filter = nullptr;
 
 bool t_WidgetFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (!event || IsBookkeeping(event->type()))
+        return false;
     auto* object = static_cast<RavlinObject*>(routes.Find(watched));
-    if (!object || !event)
+    if (!object)
         return false;
     // The event procedure may destroy the last bound object: the filter outlives the call.
     ++depth;

@@ -56,7 +56,8 @@ public:
     virtual void SetDone();
     /// Every message of the hooked window, after event translation.
     virtual bool WindowMessage(VornWindow* window, int code, void* data);
-    /// Every Qt event of a watched plain widget, after event translation. A plain widget is watched
+    /// Every Qt event of a watched plain widget (but Qt's child and polish bookkeeping), after event
+    /// translation. A plain widget is watched
     /// when it is a window (the user moves and resizes it) or once its object takes events (an event
     /// procedure or an interposer): a child widget nobody listens to is moved only by the toolkit.
     virtual bool ControlEvent(QObject* widget, QEvent* event, bool& handled);
