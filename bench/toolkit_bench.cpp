@@ -8,6 +8,7 @@
 #include <Ravlin/xv_typeregistry.h>
 #include <Ravlin/xvo_visual.h>
 #include <VornType/sqtypes_widget.h>
+#include <VornType/vorntypes_syscolor.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -72,8 +73,18 @@ void BM_CreateSetGetDestroyObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateSetGetDestroyObjects)->Unit(benchmark::kMillisecond);
 
+// The toolkit colours every object it shows (button face, filled background); the reference's parent
+// is coloured alike, so that both sides' children inherit the same palette.
+void ColourLikeToolkitObject(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(widget.backgroundRole(), VornTypes_GetSysColor(15));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
 void BM_Reference_CreateSetGetDeleteWidgets(benchmark::State& state) {
     QWidget panel;
+    ColourLikeToolkitObject(panel);
     std::vector<QWidget*> widgets(objectCount);
     for (auto _ : state) {
         for (int i = 0; i < objectCount; ++i) {
@@ -127,6 +138,7 @@ BENCHMARK(BM_Reference_WidgetMouseMove);
 void ReportMemory() {
     constexpr int count = 1000;
     QWidget panel;
+    ColourLikeToolkitObject(panel);
     void* owner = NewItem(nullptr, 0);
     const double object = HeapBytesPerObject(count, [&](int i) { return NewItem(owner, i); }, [](void* o) { xv_destroy(o); });
     const double widget = HeapBytesPerObject(

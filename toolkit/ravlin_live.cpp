@@ -1,37 +1,36 @@
 #include "ravlin_live_p.h"
 
-#include <unordered_set>
+#include "t_pointertable_p.h"
 
 namespace {
 
 // Made by the first object and released with the last, so nothing runs at load time and nothing is
-// left behind.
-constinit std::unordered_set<const void*>* live = nullptr;
+// left behind. Every entry point looks a handle up here: a flat table keeps that to one hash and a
+// short scan, and adding an object allocates nothing most of the time.
+constinit t_PointerTable* live = nullptr;
 
 } // namespace
 
 void RavlinLive_Add(RavlinObject* object) {
     if (!live)
-        live = new std::unordered_set<const void*>;
-    live->insert(object);
+        live = new t_PointerTable;
+    live->Set(object, object);
 }
 
 void RavlinLive_Remove(RavlinObject* object) {
     if (!live)
         return;
-    live->erase(object);
-    if (live->empty()) {
+    live->Remove(object);
+    if (live->Count() == 0) {
         delete live;
         live = nullptr;
     }
 }
 
 RavlinObject* RavlinLive_Find(const void* handle) {
-    if (!live || !handle || !live->count(handle))
-        return nullptr;
-    return static_cast<RavlinObject*>(const_cast<void*>(handle));
+    return live ? static_cast<RavlinObject*>(live->Find(handle)) : nullptr;
 }
 
 int RavlinLive_Count() {
-    return live ? int(live->size()) : 0;
+    return live ? int(live->Count()) : 0;
 }

@@ -1,9 +1,9 @@
 #include <Ravlin/ravlinobject.h>
 
 #include "ravlin_core_p.h"
+#include "ravlinobject_p.h"
 #include "ravlin_live_p.h"
 #include <Ondrel/metatype_macros.h>
-#include <VornType/qcontrolintersepter.h>
 
 #include <algorithm>
 #include <iterator>
@@ -16,6 +16,21 @@ RavlinObject::RavlinObject() {
 
 RavlinObject::~RavlinObject() {
     RavlinLive_Remove(this);
+}
+
+RavlinObject::t_Rare& RavlinObject::Rare() {
+    if (!i_rare)
+        i_rare = std::make_unique<t_Rare>();
+    return *i_rare;
+}
+
+const RavlinObject::t_Rare& RavlinObject::RareView() const {
+    static const t_Rare none;
+    return i_rare ? *i_rare : none;
+}
+
+int RavlinObject::Margin(int index) const {
+    return RareView().margins[index];
 }
 
 RavlinObject* RavlinObject::FromHandle(const void* handle) {
@@ -36,11 +51,13 @@ void RavlinObject::Destroy() {
         return;
     i_flags |= RVF_Destroying;
     Unhook();
-    i_interceptor.reset();
+    UnwatchWidget();
     DestroyWidget();
     FreeKeyData();
-    i_consumed.clear();
-    i_interposers.clear();
+    if (i_rare) {
+        i_rare->consumed.clear();
+        i_rare->interposers.clear();
+    }
     ReleaseReferrers();
     SetOwner(nullptr);
     FreeChildren();

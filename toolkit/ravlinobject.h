@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class QControlIntersepter;
 class QEvent;
 class QObject;
 class QWidget;
@@ -26,9 +25,10 @@ enum : std::uint32_t {
     RVF_Destroying = 2,      ///< set first thing in Destroy, never cleared
     RVF_CreateDone = 4,      ///< CreateDone ran
     RVF_WidgetObject = 8,    ///< the widget is an s_Object
-    RVF_WidgetQt = 16,       ///< the widget is a QWidget (a plain one is watched by an interceptor)
+    RVF_WidgetQt = 16,       ///< the widget is a QWidget (a plain one is watched by the shared widget filter)
     RVF_WindowHooked = 32,   ///< the widget is a VornWindow whose messages are hooked
-    RVF_WidgetBits = RVF_WidgetObject | RVF_WidgetQt | RVF_WindowHooked,
+    RVF_WidgetWatched = 64,  ///< the plain QWidget's events are routed to the object
+    RVF_WidgetBits = RVF_WidgetObject | RVF_WidgetQt | RVF_WindowHooked | RVF_WidgetWatched,
 };
 
 /// A handle is the object's address. Objects are made through their meta type (New(owner) = construct,
@@ -56,7 +56,10 @@ public:
     virtual void SetDone();
     /// Every message of the hooked window, after event translation.
     virtual bool WindowMessage(VornWindow* window, int code, void* data);
-    /// Every Qt event of an intercepted plain widget, after event translation.
+    /// Every Qt event of a watched plain widget (but Qt's child and polish bookkeeping), after event
+    /// translation. A plain widget is watched
+    /// when it is a window (the user moves and resizes it) or once its object takes events (an event
+    /// procedure or an interposer): a child widget nobody listens to is moved only by the toolkit.
     virtual bool ControlEvent(QObject* widget, QEvent* event, bool& handled);
     virtual void ChildAdded(RavlinObject* child);
     virtual void ChildRemoved(RavlinObject* child);
@@ -114,8 +117,11 @@ public:
     /// The widget as a QWidget (VornWindow or plain), else null.
     QWidget* QtWidget() const;
     /// Binds the widget and its meta type and reports `xvType`; null detaches. A VornWindow's messages
-    /// are hooked, a plain QWidget is watched by an owned interceptor.
+    /// are hooked, a plain QWidget's events are routed here by the toolkit's shared widget filter.
     void AttachWidget(void* widget, t_SMetaType* widgetType, std::uint32_t xvType);
+    /// One Qt event of the plain widget bound to `object`, from the shared filter: event translation,
+    /// then ControlEvent. True stops Qt's delivery.
+    static bool RouteWidgetEvent(RavlinObject* object, QObject* target, QEvent* event);
 
     // Events.
     void SetEventsEnabled(bool enabled) { i_eventsEnabled = enabled; }
@@ -155,10 +161,10 @@ public:
     void SetKeyRemoveProc(std::uint32_t key, xv_key_remove_proc procedure);
     xv_key_remove_proc KeyRemoveProc(std::uint32_t key) const;
 
-    int LeftMargin() const { return i_margins[0]; }
-    int TopMargin() const { return i_margins[1]; }
-    int RightMargin() const { return i_margins[2]; }
-    int BottomMargin() const { return i_margins[3]; }
+    int LeftMargin() const { return Margin(0); }
+    int TopMargin() const { return Margin(1); }
+    int RightMargin() const { return Margin(2); }
+    int BottomMargin() const { return Margin(3); }
 
 private:
     // Qt 6 tells an event filter nothing when its object dies: a bound Qt widget's death is seen through
@@ -178,6 +184,15 @@ private:
         std::intptr_t value; // a whole word: applications store pointers here
         xv_key_remove_proc removeProc;
     };
+    // What few objects use (references, watchers, interposers, key data, consumed events, margins, user
+    // number and text) lives in one block made on first change (ravlinobject_p.h): most objects never
+    // need it, and every object without it is that much smaller.
+    struct t_Rare;
+    /// The block, made now when missing.
+    t_Rare& Rare();
+    /// The block, or a shared empty one when it was never made.
+    const t_Rare& RareView() const;
+    int Margin(int index) const;
 
     // Tree (ravlinobject_tree.cpp).
     void Unlink();
@@ -188,9 +203,11 @@ private:
     void Unhook();
     void ForgetWidget();
     void HookWindow(VornWindow* window);
-    void WatchWidget(QObject* widget);
+    void WatchWidget(QWidget* widget);
+    /// Starts routing the plain widget's events here when they are wanted and not routed yet.
+    void WatchWidgetIfWanted();
+    void UnwatchWidget();
     void OnWindowMessage(void* sender, int code, void* data);
-    static bool OnControlEvent(void* object, QObject* target, QEvent* event);
     void CallEventProc(inputevent& event);
     void ConsumeEvents(t_AttrCursor& cursor, bool consume);
     // Key data (ravlinobject_keys.cpp).
@@ -214,9 +231,6 @@ private:
     RavlinObject* i_next = nullptr;
     RavlinObject* i_firstChild = nullptr; // owned, as is every child after it
     RavlinObject* i_lastChild = nullptr;
-    std::vector<t_Referrer> i_referrers;   // newest first
-    std::vector<t_Interposer> i_interposers; // newest first
-    std::vector<RavlinObject*> i_watchers;   // not owned; told when this object goes
     int i_batchCount = 0;
     std::uint32_t i_pendingBits = 0;
     bool i_pendingMark = false;
@@ -227,13 +241,8 @@ private:
     t_SMetaType* i_widgetType = nullptr;
     std::uint32_t i_xvType = 0;
     int i_refCount = 0;
-    std::vector<t_KeyEntry> i_keys;      // insertion order
     xv_event_proc i_eventProc = nullptr;
-    std::vector<std::uint32_t> i_consumed; // unsorted, no duplicates
-    std::unique_ptr<QControlIntersepter> i_interceptor;
-    int i_margins[4] = {0, 0, 0, 0};     // left, top, right, bottom
-    int i_userNumber = 0;
-    std::string i_userText;
+    std::unique_ptr<t_Rare> i_rare;     // owned; null until first needed
 };
 
 /// The walk of xv_set: applies attributes until 0 inside one change batch, warns about the first one no

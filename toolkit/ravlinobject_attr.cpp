@@ -2,6 +2,7 @@
 #include <Ravlin/ravlinobject.h>
 
 #include "ravlin_diag_p.h"
+#include "ravlinobject_p.h"
 #include <Ravlin/xlib_window.h>
 #include <VornType/vornwindow.h>
 
@@ -133,9 +134,9 @@ bool RavlinObject::GetIdentityAttr(std::intptr_t& value, std::uint32_t attribute
 }
 
 void RavlinObject::SetMargin(int index, int value) {
-    if (i_margins[index] == value)
+    if (Margin(index) == value)
         return;
-    i_margins[index] = value;
+    Rare().margins[index] = value;
     MarginsChanged();
 }
 
@@ -145,10 +146,10 @@ bool RavlinObject::SetWindowAttr(std::uint32_t attribute, t_AttrCursor& cursor) 
     case XV_TOP_MARGIN: SetMargin(1, cursor.NextInt()); return true;
     case XV_RIGHT_MARGIN: SetMargin(2, cursor.NextInt()); return true;
     case XV_BOTTOM_MARGIN: SetMargin(3, cursor.NextInt()); return true;
-    case XV_USER_NUMBER: i_userNumber = cursor.NextInt(); return true;
+    case XV_USER_NUMBER: Rare().userNumber = cursor.NextInt(); return true;
     case XV_USER_TEXT: {
         const char* text = cursor.NextString();
-        i_userText = text ? text : "";
+        Rare().userText = text ? text : "";
         return true;
     }
     case WIN_ATTR_820001F6: cursor.NextWord(); return true;
@@ -162,16 +163,16 @@ bool RavlinObject::SetWindowAttr(std::uint32_t attribute, t_AttrCursor& cursor) 
 
 bool RavlinObject::GetWindowAttr(std::intptr_t& value, std::uint32_t attribute) {
     switch (attribute) {
-    case XV_LEFT_MARGIN: value = i_margins[0]; return true;
-    case XV_TOP_MARGIN: value = i_margins[1]; return true;
-    case XV_RIGHT_MARGIN: value = i_margins[2]; return true;
-    case XV_BOTTOM_MARGIN: value = i_margins[3]; return true;
+    case XV_LEFT_MARGIN: value = Margin(0); return true;
+    case XV_TOP_MARGIN: value = Margin(1); return true;
+    case XV_RIGHT_MARGIN: value = Margin(2); return true;
+    case XV_BOTTOM_MARGIN: value = Margin(3); return true;
     case WIN_ATTR_8200006E:
     case WIN_ATTR_82000074:
     case WIN_ATTR_820001F6: value = 0; return true;
     case WIN_DEPTH: value = DefaultDepth(nullptr, 0); return true;
-    case XV_USER_NUMBER: value = i_userNumber; return true;
-    case XV_USER_TEXT: value = TextWord(i_userText); return true;
+    case XV_USER_NUMBER: value = RareView().userNumber; return true;
+    case XV_USER_TEXT: value = TextWord(RareView().userText); return true;
     case WIN_EVENT_PROC: value = reinterpret_cast<std::intptr_t>(i_eventProc); return true;
     case WIN_CMS_NAME: value = reinterpret_cast<std::intptr_t>(emptyText); return true;
     case WIN_FRAME: value = reinterpret_cast<std::intptr_t>(NearestFrame()); return true;

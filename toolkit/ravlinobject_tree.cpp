@@ -1,6 +1,8 @@
 // Ownership tree and references between objects.
 #include <Ravlin/ravlinobject.h>
 
+#include "ravlinobject_p.h"
+
 #include <algorithm>
 
 bool RavlinObject::IsAncestorOf(const RavlinObject* object) const {
@@ -65,49 +67,58 @@ void RavlinObject::FreeChildren() {
 void RavlinObject::ReleaseReferrers() {
     // Each referrer is told once; the list is moved out first because a referrer may release
     // other references while it hears of this one.
+    if (!i_rare)
+        return;
     std::vector<t_Referrer> referrers;
-    referrers.swap(i_referrers);
+    referrers.swap(i_rare->referrers);
     for (const t_Referrer& entry : referrers) {
         i_refCount -= entry.count;
         if (RavlinObject* referrer = FromHandle(entry.referrer))
             referrer->ReferenceDestroyed(this);
     }
     std::vector<RavlinObject*> watchers;
-    watchers.swap(i_watchers);
+    watchers.swap(i_rare->watchers);
     for (RavlinObject* entry : watchers)
         if (RavlinObject* watcher = FromHandle(entry))
             watcher->ReferenceDestroyed(this);
 }
 
 void RavlinObject::AddWatcher(RavlinObject* watcher) {
-    if (watcher && !Destroying() && std::find(i_watchers.begin(), i_watchers.end(), watcher) == i_watchers.end())
-        i_watchers.push_back(watcher);
+    if (!watcher || Destroying())
+        return;
+    std::vector<RavlinObject*>& watchers = Rare().watchers;
+    if (std::find(watchers.begin(), watchers.end(), watcher) == watchers.end())
+        watchers.push_back(watcher);
 }
 
 void RavlinObject::RemoveWatcher(RavlinObject* watcher) {
-    i_watchers.erase(std::remove(i_watchers.begin(), i_watchers.end(), watcher), i_watchers.end());
+    if (!i_rare)
+        return;
+    std::vector<RavlinObject*>& watchers = i_rare->watchers;
+    watchers.erase(std::remove(watchers.begin(), watchers.end(), watcher), watchers.end());
 }
 
 int RavlinObject::AddReference(RavlinObject* referrer) {
     ++i_refCount;
     if (!referrer)
         return i_refCount;
-    for (t_Referrer& entry : i_referrers)
+    std::vector<t_Referrer>& referrers = Rare().referrers;
+    for (t_Referrer& entry : referrers)
         if (entry.referrer == referrer) {
             ++entry.count;
             return i_refCount;
         }
-    i_referrers.insert(i_referrers.begin(), t_Referrer{referrer, 1});
+    referrers.insert(referrers.begin(), t_Referrer{referrer, 1});
     return i_refCount;
 }
 
 int RavlinObject::ReleaseReference(RavlinObject* referrer) {
     --i_refCount;
-    if (referrer)
-        for (auto entry = i_referrers.begin(); entry != i_referrers.end(); ++entry)
+    if (referrer && i_rare)
+        for (auto entry = i_rare->referrers.begin(); entry != i_rare->referrers.end(); ++entry)
             if (entry->referrer == referrer) {
                 if (--entry->count < 1)
-                    i_referrers.erase(entry);
+                    i_rare->referrers.erase(entry);
                 break;
             }
     const int count = i_refCount;
@@ -137,7 +148,7 @@ void RavlinObject::ReportChange(std::uint32_t bits) {
         return;
     }
     // A referrer may drop its reference while it hears of the change: walk a copy and skip the dead.
-    const std::vector<t_Referrer> referrers = i_referrers;
+    const std::vector<t_Referrer> referrers = RareView().referrers;
     for (const t_Referrer& entry : referrers)
         if (RavlinObject* referrer = FromHandle(entry.referrer))
             referrer->ReferenceChanged(this, 1, std::intptr_t(bits));

@@ -2,14 +2,16 @@
 #include <Ravlin/ravlinobject.h>
 
 #include "ravlin_diag_p.h"
+#include "ravlin_widgetfilter_p.h"
+#include "ravlinobject_p.h"
 #include "xv_eventconvert_p.h"
 #include <Ondrel/s_eventlist.h>
 #include <Ravlin/ravlin_core.h>
-#include <VornType/qcontrolintersepter.h>
 #include <VornType/sqtypes_widget.h>
 #include <VornType/vornwindow.h>
 
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -33,7 +35,7 @@ QWidget* RavlinObject::QtWidget() const {
 void RavlinObject::AttachWidget(void* widget, t_SMetaType* widgetType, std::uint32_t xvType) {
     if (!Destroying())
         Unhook();
-    i_interceptor.reset();
+    UnwatchWidget();
     i_widget = widget;
     i_widgetType = widgetType;
     i_xvType = xvType;
@@ -56,14 +58,32 @@ void RavlinObject::HookWindow(VornWindow* window) {
         window->Events()->AddClassEvent(this, static_cast<t_ClassEvent>(&RavlinObject::OnWindowMessage), -1);
 }
 
-void RavlinObject::WatchWidget(QObject* widget) {
+void RavlinObject::WatchWidget(QWidget* widget) {
     i_flags |= RVF_WidgetQt;
     i_widgetGuard = widget;
-    if (Destroying())
+    WatchWidgetIfWanted();
+}
+
+void RavlinObject::WatchWidgetIfWanted() {
+    if ((i_flags & (RVF_WidgetWatched | RVF_WindowHooked)) || Destroying())
         return;
-    i_interceptor = std::make_unique<QControlIntersepter>();
-    i_interceptor->Initialize(this, &RavlinObject::OnControlEvent);
-    i_interceptor->SetControl(widget);
+    QWidget* widget = QtWidget();
+    if (!widget)
+        return;
+    // Routing costs every widget an event filter and every event a lookup: a child widget whose object
+    // takes no events needs neither.
+    if (!widget->isWindow() && !i_eventProc && RareView().interposers.empty())
+        return;
+    RavlinWidgetFilter_Watch(widget, this);
+    i_flags |= RVF_WidgetWatched;
+}
+
+void RavlinObject::UnwatchWidget() {
+    if (!(i_flags & RVF_WidgetWatched))
+        return;
+    i_flags &= ~std::uint32_t(RVF_WidgetWatched);
+    // A widget that died is only dropped from the routes: its memory is not touched.
+    RavlinWidgetFilter_Unwatch(static_cast<QWidget*>(i_widget), this, !i_widgetGuard.isNull());
 }
 
 void RavlinObject::Unhook() {
@@ -74,10 +94,11 @@ void RavlinObject::Unhook() {
 }
 
 void RavlinObject::ForgetWidget() {
+    i_widgetGuard = nullptr; // the widget is dying
+    UnwatchWidget();
     i_widget = nullptr;
     i_widgetType = nullptr;
     i_xvType = 0;
-    i_widgetGuard = nullptr;
     i_flags &= ~std::uint32_t(RVF_WidgetBits);
 }
 
@@ -99,10 +120,9 @@ void RavlinObject::OnWindowMessage(void* sender, int code, void* data) {
         WindowMessage(window, code, data);
 }
 
-bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent) {
-    // The interceptor belongs to the object and is deleted first thing in its destruction, so the
-    // object it calls back is alive.
-    auto* self = static_cast<RavlinObject*>(object);
+bool RavlinObject::RouteWidgetEvent(RavlinObject* self, QObject* target, QEvent* qtEvent) {
+    // The object leaves the filter's routes first thing in its destruction, so the object the filter
+    // calls here is alive.
     if (!self || !target || self->Destroying())
         return false;
     if (qtEvent->type() == QEvent::Destroy) {
@@ -114,7 +134,7 @@ bool RavlinObject::OnControlEvent(void* object, QObject* target, QEvent* qtEvent
         ConvertControlEvent(static_cast<QWidget*>(target), qtEvent, event)) {
         event.window = self;
         self->HandleEvent(event);
-        if (!FromHandle(object) || self->Destroying())
+        if (!FromHandle(self) || self->Destroying())
             return false;
     }
     bool handled = false;
@@ -144,17 +164,19 @@ void RavlinObject::CallEventProc(inputevent& event) {
 bool RavlinObject::AddInterposer(xv_notify_func procedure, Notify_event_type type) {
     if (!procedure)
         return false;
-    for (const t_Interposer& entry : i_interposers)
+    std::vector<t_Interposer>& interposers = Rare().interposers;
+    for (const t_Interposer& entry : interposers)
         if (entry.procedure == procedure)
             return false;
-    i_interposers.insert(i_interposers.begin(), t_Interposer{procedure, type});
+    interposers.insert(interposers.begin(), t_Interposer{procedure, type});
+    WatchWidgetIfWanted();
     return true;
 }
 
 Notify_value RavlinObject::RunInterposers(void* first, void* second) {
     Notify_value result = NOTIFY_IGNORED;
     // An interposer may interpose others or destroy the object: walk a copy and stop once it is gone.
-    const std::vector<t_Interposer> interposers = i_interposers;
+    const std::vector<t_Interposer> interposers = RareView().interposers;
     for (const t_Interposer& entry : interposers) {
         if (!RavlinCore::MainLoopRunning())
             RavlinInfo("'%s' call 0x%lx notify before application run\n", ClassName(), AddressOf(entry.procedure));
@@ -169,20 +191,22 @@ Notify_value RavlinObject::RunInterposers(void* first, void* second) {
 }
 
 bool RavlinObject::Consumes(std::uint32_t id) const {
-    return std::find(i_consumed.begin(), i_consumed.end(), id) != i_consumed.end();
+    const std::vector<std::uint32_t>& consumed = RareView().consumed;
+    return std::find(consumed.begin(), consumed.end(), id) != consumed.end();
 }
 
 void RavlinObject::ConsumeEvents(t_AttrCursor& cursor, bool consume) {
-    const auto apply = [this, consume](std::uint32_t id) {
-        const auto found = std::find(i_consumed.begin(), i_consumed.end(), id);
-        if (consume && found == i_consumed.end())
-            i_consumed.push_back(id);
-        else if (!consume && found != i_consumed.end())
-            i_consumed.erase(found);
+    std::vector<std::uint32_t>& consumed = Rare().consumed;
+    const auto apply = [&consumed, consume](std::uint32_t id) {
+        const auto found = std::find(consumed.begin(), consumed.end(), id);
+        if (consume && found == consumed.end())
+            consumed.push_back(id);
+        else if (!consume && found != consumed.end())
+            consumed.erase(found);
     };
     for (std::uint32_t id = cursor.NextCode(); id != 0; id = cursor.NextCode()) {
         if (id == WIN_NO_EVENTS && consume)
-            i_consumed.clear();
+            consumed.clear();
         else if (id == WIN_MOUSE_BUTTONS)
             for (std::uint32_t button : {MS_LEFT, MS_MIDDLE, MS_RIGHT})
                 apply(button);
@@ -193,7 +217,10 @@ void RavlinObject::ConsumeEvents(t_AttrCursor& cursor, bool consume) {
 
 bool RavlinObject::SetEventAttr(std::uint32_t attribute, t_AttrCursor& cursor) {
     switch (attribute) {
-    case WIN_EVENT_PROC: i_eventProc = cursor.NextProc<xv_event_proc>(); return true;
+    case WIN_EVENT_PROC:
+        i_eventProc = cursor.NextProc<xv_event_proc>();
+        WatchWidgetIfWanted();
+        return true;
     case WIN_CONSUME_EVENTS: ConsumeEvents(cursor, true); return true;
     case WIN_IGNORE_EVENTS: ConsumeEvents(cursor, false); return true;
     default: return false;

@@ -20,7 +20,15 @@ public:
     t_AttrCursor(const t_AttrCursor&) = delete;
     t_AttrCursor& operator=(const t_AttrCursor&) = delete;
 
-    std::intptr_t NextWord();
+    /// The next word; past the end of a word array, 0.
+    std::intptr_t NextWord() {
+        if (i_args)
+            return va_arg(*i_args, std::intptr_t);
+        if (i_left == 0)
+            return 0;
+        --i_left;
+        return *i_words++;
+    }
     std::uint32_t NextCode() { return std::uint32_t(NextWord()); }
     int NextInt() { return int(std::uint32_t(NextWord())); }
     /// The low 8 bits: 256 is false.

@@ -214,6 +214,46 @@ INSTANTIATE_TEST_SUITE_P(Widgets, CoreEvents, testing::Values(TEST_WINDOW, TEST_
                              return info.param == TEST_WINDOW ? "VornWindow" : "PlainWidget";
                          });
 
+// A child widget nobody listens to is not watched; it is once its object takes events, whichever way.
+struct ListenCase {
+    const char* name;
+    void (*listen)(void* object);
+};
+
+const ListenCase listenCases[] = {
+    {"EventProcedure",
+     [](void* object) { xv_set(object, WIN_EVENT_PROC, &RecordEvent, WIN_CONSUME_EVENTS, MS_LEFT, 0, 0); }},
+    {"Interposer", [](void* object) { notify_interpose_event_func(object, &Interposed, NOTIFY_SAFE); }},
+};
+
+class CoreChildEvents : public testing::TestWithParam<ListenCase> {};
+
+TEST_P(CoreChildEvents, ChildWidgetsAreWatchedOnceTheirObjectListens) {
+    received.clear();
+    order.clear();
+    void* host = xv_create(nullptr, TEST_VISUAL_PLAIN, XV_WIDTH, 200, XV_HEIGHT, 150, 0);
+    auto* child = static_cast<RavlinObject*>(
+        xv_create(host, TEST_VISUAL_PLAIN, XV_X, 10, XV_Y, 10, XV_WIDTH, 60, XV_HEIGHT, 40, 0));
+    ASSERT_NE(child, nullptr);
+    QWidget* window = static_cast<RavlinObject*>(host)->QtWidget();
+    window->show();
+    ASSERT_TRUE(WaitUntil([&] { return window->isVisible() && child->QtWidget()->isVisible(); }));
+    EXPECT_NE(static_cast<RavlinObject*>(host)->Flags() & RVF_WidgetWatched, 0u); // a window always is
+    EXPECT_EQ(child->Flags() & RVF_WidgetWatched, 0u);
+    GetParam().listen(child);
+    EXPECT_NE(child->Flags() & RVF_WidgetWatched, 0u);
+    QTest::mouseClick(child->QtWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_FALSE(order.empty());
+    // Geometry set through the toolkit is still read back from the widget, watched or not.
+    xv_set(child, XV_X, 30, 0);
+    EXPECT_EQ(child->QtWidget()->x(), 30);
+    EXPECT_EQ(xv_get(child, XV_X), reinterpret_cast<void*>(30));
+    xv_destroy(host);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, CoreChildEvents, testing::ValuesIn(listenCases),
+                         [](const testing::TestParamInfo<ListenCase>& info) { return info.param.name; });
+
 TEST(CoreConsume, ConsumeAndIgnoreLists) {
     struct t_Case {
         const char* name;

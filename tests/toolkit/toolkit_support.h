@@ -75,7 +75,7 @@ private:
     QPointer<VornWindow> i_window;
 };
 
-/// An object whose widget is a plain QWidget watched by an interceptor, shown at (40, 40) 200 x 150.
+/// An object whose widget is a plain QWidget watched through the shared widget filter, shown at (40, 40) 200 x 150.
 class t_PlainObject : public RavlinObject {
 public:
     void CreateWidget(RavlinObject* owner) override;

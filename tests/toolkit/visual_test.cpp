@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 std::intptr_t Get(void* object, unsigned int attribute) {
@@ -111,6 +113,38 @@ TEST_F(Visual, UnownedFontGoesWithItsLastUser) {
     EXPECT_NE(RavlinObject::FromHandle(font), nullptr);
     xv_set(b, XV_FONT, nullptr, 0);
     EXPECT_EQ(RavlinObject::FromHandle(font), nullptr);
+}
+
+TEST_F(Visual, ObjectValuedAttributesIgnoreForeignFreedAndWrongHandles) {
+    void* font = xv_create(nullptr, FONT, FONT_SIZE, 17, 0);
+    void* cms = xv_create(nullptr, CMS, CMS_SIZE, 1, CMS_NAMED_COLORS, "red", nullptr, 0);
+    void* image = xv_create(nullptr, SERVER_IMAGE, XV_WIDTH, 4, XV_HEIGHT, 4, 0);
+    void* extra = xv_create(nullptr, FONT, 0);
+    const struct {
+        unsigned int attribute;
+        void* held;
+    } references[] = {{XV_FONT, font}, {WIN_CMS, cms}, {XV_VIMAGE, image}, {XV_EXTRA_OBJECT, extra}};
+    for (const auto& slot : references)
+        xv_set(frame, slot.attribute, slot.held, 0);
+    void* freed = xv_create(nullptr, FONT, 0);
+    xv_destroy(freed);
+    long long foreign[16] = {};
+    const long long before[16] = {};
+    // A colour map where a font belongs, and a font where a colour map belongs, are refused too.
+    for (void* handle : {static_cast<void*>(foreign), freed, cms, font}) {
+        xv_set(frame, XV_FONT, handle == font ? cms : handle, WIN_CMS, handle == cms ? font : handle, 0);
+        if (handle != cms && handle != font)
+            xv_set(frame, XV_VIMAGE, handle, XV_EXTRA_OBJECT, handle, 0);
+        for (const auto& slot : references)
+            EXPECT_EQ(xv_get(frame, slot.attribute), slot.held) << std::hex << slot.attribute;
+    }
+    EXPECT_EQ(std::memcmp(foreign, before, sizeof before), 0);
+    EXPECT_EQ(WindowOf(frame)->font().pixelSize(), 17);
+    for (const auto& slot : references) {
+        EXPECT_EQ(Get(slot.held, XV_REF_COUNT), 1);
+        xv_set(frame, slot.attribute, nullptr, 0); // an unowned object goes with its last user
+        EXPECT_EQ(RavlinObject::FromHandle(slot.held), nullptr);
+    }
 }
 
 TEST_F(Visual, ColourMapsColourTheirObjects) {
