@@ -38,6 +38,7 @@
 #include "vplat_arcspans_p.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -316,7 +317,8 @@ void EllipseSpans(int lw, const t_ArcBox& arc, t_ArcSpanData& sp) {
         ++i;
     }
     sp.count1 = sp.count2 = 0;
-    sp.hole = sp.top && arc.height * lw <= arc.width * arc.width && lw < arc.height;
+    // In 64 bits: the sizes of a 16-bit arc box overflow an int when squared.
+    sp.hole = sp.top && std::int64_t{arc.height} * lw <= std::int64_t{arc.width} * arc.width && lw < arc.height;
     double outx = 0.0;
     for (; K > 0.0; K -= 1.0) {
         const t_Quartic q = SolveQuartic(K, Nk, Vk, Fk);
