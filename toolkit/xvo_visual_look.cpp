@@ -168,6 +168,8 @@ void xvo_Visual::ApplyDrawableBackground(const QColor& background) {
 void* xvo_Visual::Drawable() {
     if (i_drawable)
         return i_drawable;
+    // The drawable takes the widget's size: the widget needs its rectangle now.
+    FlushCreationRect();
     QWidget* handle = Window() ? Window()->Handle() : QtWidget();
     if (!handle)
         return nullptr;
