@@ -12,15 +12,28 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
+namespace {
+
+// Plain ASCII reads the same in every locale encoding and converts without setting up a decoder.
+QString CaptionText(const std::string& text) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(text.data(), qsizetype(text.size())) : StringToQString(text);
+}
+
+} // namespace
+
 void xvo_Visual::SetLabel(const char* label) {
-    const std::string text = label ? label : "";
-    if (text == i_label)
+    const char* text = label ? label : "";
+    if (i_label == text)
         return;
     i_label = text;
     if (VornWindow* window = Window())
-        window->SetCaption(text);
+        window->SetCaption(i_label);
     else if (QWidget* widget = PlainWidget())
-        widget->setWindowTitle(StringToQString(text));
+        widget->setWindowTitle(CaptionText(i_label));
     Changed(XVC_Label);
 }
 

@@ -241,6 +241,9 @@ TEST_F(Visual, PlainWidgetsFollowUserGeometry) {
     EXPECT_EQ(Get(plain, XV_WIDTH), 60);
     xv_set(plain, XV_LABEL, "Plain", 0);
     EXPECT_EQ(widget->windowTitle(), QStringLiteral("Plain"));
+    xv_set(plain, XV_LABEL, "Gr\xc3\xbc\xc3\x9f" "e", 0); // UTF-8, as the locale encodes it
+    EXPECT_EQ(widget->windowTitle(), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
+    EXPECT_STREQ(static_cast<const char*>(xv_get(plain, XV_LABEL)), "Gr\xc3\xbc\xc3\x9f" "e");
     xv_destroy(plain);
 }
 
