@@ -107,14 +107,18 @@ void xvo_Visual::SetExtraObject(void* extra) {
 }
 
 xvo_Font* xvo_Visual::EffectiveFont() const {
-    for (const RavlinObject* object = this; object; object = object->Owner())
+    if (i_font)
+        return Font();
+    for (const RavlinObject* object = Owner(); object; object = object->Owner())
         if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_font)
             return visual->Font();
     return nullptr;
 }
 
 xvo_ColorMap* xvo_Visual::EffectiveColorMap() const {
-    for (const RavlinObject* object = this; object; object = object->Owner())
+    if (i_colorMap)
+        return ColorMap();
+    for (const RavlinObject* object = Owner(); object; object = object->Owner())
         if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_colorMap)
             return visual->ColorMap();
     return nullptr;
@@ -150,16 +154,16 @@ void xvo_Visual::SetBackgroundIndex(int index) {
 }
 
 void xvo_Visual::Recolour() {
-    QColor background = VornTypes_GetSysColor(15);
-    QColor foreground = VornTypes_GetSysColor(18);
-    if (const xvo_ColorMap* map = EffectiveColorMap(); map && map->Count() > 0) {
-        const int count = map->Count();
-        background = map->ColorAt(i_background >= 0 && i_background < count ? i_background : 0);
-        foreground = map->ColorAt(i_foreground >= 0 && i_foreground < count ? i_foreground : count - 1);
-    }
+    const xvo_ColorMap* map = EffectiveColorMap();
+    const int count = map ? map->Count() : 0;
+    const QColor background = count > 0 ? map->ColorAt(i_background >= 0 && i_background < count ? i_background : 0)
+                                        : VornTypes_GetSysColor(15);
     if (VornWindow* window = Window()) {
+        // Only a window draws text in a colour of its own.
         window->SetColor(background);
-        window->SetTextColor(foreground);
+        window->SetTextColor(count > 0 ? map->ColorAt(i_foreground >= 0 && i_foreground < count ? i_foreground
+                                                                                                   : count - 1)
+                                       : VornTypes_GetSysColor(18));
     } else if (QWidget* widget = PlainWidget()) {
         // An unchanged colour leaves the widget's palette shared with its parent's.
         if (widget->palette().color(widget->backgroundRole()) != background) {
