@@ -26,9 +26,11 @@ void xvo_Visual::CreateWidget(RavlinObject* owner) {
     i_layout = t_LayoutCell{};
     SetEventsEnabled(true);
     SetInterposeEvents(true);
+    i_rectDeferral = PlainWidget() ? t_RectDeferral::Open : t_RectDeferral::None;
 }
 
 void xvo_Visual::DestroyWidget() {
+    i_rectDeferral = t_RectDeferral::None;
     FreeDrawable();
     SetColorMap(nullptr);
     SetFont(nullptr);
@@ -48,6 +50,7 @@ void xvo_Visual::ReleaseOwnWindow(QPointer<VornWindow>& window) {
 
 void xvo_Visual::CreateDone() {
     RavlinObject::CreateDone();
+    FlushCreationRect();
     Recolour();
     ApplyGeometry();
 }

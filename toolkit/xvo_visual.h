@@ -96,7 +96,8 @@ public:
     bool SetGeometryFlags(std::uint32_t flags);
     int WidthMode() const { return int((i_geometry >> XVG_WidthShift) & 15); }
     int HeightMode() const { return int((i_geometry >> XVG_HeightShift) & 15); }
-    /// Reads the widget's rectangle; true (and Changed(4)) when it differs from the stored one.
+    /// Reads the widget's rectangle; true (and Changed(4)) when it differs from the stored one. While a
+    /// rectangle set during creation waits for the widget, the stored one is the truth and nothing is read.
     bool SyncGeometry();
     /// Asks the owner to lay out its items when x or y is automatic.
     void RequestLayout();
@@ -134,6 +135,8 @@ private:
     // One object reference (font, colour map, image, extra object) with its change code.
     void SetReference(RavlinObject*& slot, RavlinObject* object, int code);
     void ApplyRectToWidget();
+    /// Gives the widget the rectangle set during creation, once, and reads it back.
+    void FlushCreationRect();
     void ApplyFont();
     void ApplyDrawableBackground(const QColor& background);
     void FreeDrawable();
@@ -162,4 +165,8 @@ private:
     int i_background = -1;
     t_LayoutCell i_layout;
     int i_twoWords = 0;
+    // A plain widget gets its rectangle once at the end of creation rather than once per attribute:
+    // nothing shows it in between, and its own geometry is not read while a rectangle is waiting.
+    enum class t_RectDeferral : std::uint8_t { None, Open, Waiting };
+    t_RectDeferral i_rectDeferral = t_RectDeferral::None;
 };

@@ -22,6 +22,8 @@ bool xvo_Visual::SetGeometryFlags(std::uint32_t flags) {
 }
 
 bool xvo_Visual::SyncGeometry() {
+    if (i_rectDeferral == t_RectDeferral::Waiting)
+        return false;
     QRect read;
     if (VornWindow* window = Window())
         read = window->Parent() ? window->Rect() : window->ClientRect();
@@ -55,11 +57,26 @@ void xvo_Visual::SetRect(int x, int y, int width, int height) {
     if (SameRect(wanted, i_rect))
         return;
     i_rect = wanted;
+    if (i_rectDeferral != t_RectDeferral::None) {
+        i_rectDeferral = t_RectDeferral::Waiting;
+        if (!Destroying())
+            Changed(XVC_Rect);
+        return;
+    }
     ApplyRectToWidget();
     // When the widget took the values exactly, the read-back finds nothing new: report the change here,
     // so that it is reported exactly once either way.
     if (!SyncGeometry() && !Destroying())
         Changed(XVC_Rect);
+}
+
+void xvo_Visual::FlushCreationRect() {
+    const bool waiting = i_rectDeferral == t_RectDeferral::Waiting;
+    i_rectDeferral = t_RectDeferral::None;
+    if (!waiting)
+        return;
+    ApplyRectToWidget();
+    SyncGeometry();
 }
 
 void xvo_Visual::SetWidth(int width) {

@@ -12,15 +12,28 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
+namespace {
+
+// Plain ASCII reads the same in every locale encoding and converts without setting up a decoder.
+QString CaptionText(const std::string& text) {
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? QString::fromLatin1(text.data(), qsizetype(text.size())) : StringToQString(text);
+}
+
+} // namespace
+
 void xvo_Visual::SetLabel(const char* label) {
-    const std::string text = label ? label : "";
-    if (text == i_label)
+    const char* text = label ? label : "";
+    if (i_label == text)
         return;
     i_label = text;
     if (VornWindow* window = Window())
-        window->SetCaption(text);
+        window->SetCaption(i_label);
     else if (QWidget* widget = PlainWidget())
-        widget->setWindowTitle(StringToQString(text));
+        widget->setWindowTitle(CaptionText(i_label));
     Changed(XVC_Label);
 }
 
@@ -94,14 +107,18 @@ void xvo_Visual::SetExtraObject(void* extra) {
 }
 
 xvo_Font* xvo_Visual::EffectiveFont() const {
-    for (const RavlinObject* object = this; object; object = object->Owner())
+    if (i_font)
+        return Font();
+    for (const RavlinObject* object = Owner(); object; object = object->Owner())
         if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_font)
             return visual->Font();
     return nullptr;
 }
 
 xvo_ColorMap* xvo_Visual::EffectiveColorMap() const {
-    for (const RavlinObject* object = this; object; object = object->Owner())
+    if (i_colorMap)
+        return ColorMap();
+    for (const RavlinObject* object = Owner(); object; object = object->Owner())
         if (const auto* visual = dynamic_cast<const xvo_Visual*>(object); visual && visual->i_colorMap)
             return visual->ColorMap();
     return nullptr;
@@ -137,16 +154,16 @@ void xvo_Visual::SetBackgroundIndex(int index) {
 }
 
 void xvo_Visual::Recolour() {
-    QColor background = VornTypes_GetSysColor(15);
-    QColor foreground = VornTypes_GetSysColor(18);
-    if (const xvo_ColorMap* map = EffectiveColorMap(); map && map->Count() > 0) {
-        const int count = map->Count();
-        background = map->ColorAt(i_background >= 0 && i_background < count ? i_background : 0);
-        foreground = map->ColorAt(i_foreground >= 0 && i_foreground < count ? i_foreground : count - 1);
-    }
+    const xvo_ColorMap* map = EffectiveColorMap();
+    const int count = map ? map->Count() : 0;
+    const QColor background = count > 0 ? map->ColorAt(i_background >= 0 && i_background < count ? i_background : 0)
+                                        : VornTypes_GetSysColor(15);
     if (VornWindow* window = Window()) {
+        // Only a window draws text in a colour of its own.
         window->SetColor(background);
-        window->SetTextColor(foreground);
+        window->SetTextColor(count > 0 ? map->ColorAt(i_foreground >= 0 && i_foreground < count ? i_foreground
+                                                                                                   : count - 1)
+                                       : VornTypes_GetSysColor(18));
     } else if (QWidget* widget = PlainWidget()) {
         // An unchanged colour leaves the widget's palette shared with its parent's.
         if (widget->palette().color(widget->backgroundRole()) != background) {
@@ -168,6 +185,8 @@ void xvo_Visual::ApplyDrawableBackground(const QColor& background) {
 void* xvo_Visual::Drawable() {
     if (i_drawable)
         return i_drawable;
+    // The drawable takes the widget's size: the widget needs its rectangle now.
+    FlushCreationRect();
     QWidget* handle = Window() ? Window()->Handle() : QtWidget();
     if (!handle)
         return nullptr;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -240,6 +241,41 @@ TEST_F(Visual, PlainWidgetsFollowUserGeometry) {
     EXPECT_EQ(Get(plain, XV_WIDTH), 60);
     xv_set(plain, XV_LABEL, "Plain", 0);
     EXPECT_EQ(widget->windowTitle(), QStringLiteral("Plain"));
+    xv_set(plain, XV_LABEL, "Gr\xc3\xbc\xc3\x9f" "e", 0); // UTF-8, as the locale encodes it
+    EXPECT_EQ(widget->windowTitle(), QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e"));
+    EXPECT_STREQ(static_cast<const char*>(xv_get(plain, XV_LABEL)), "Gr\xc3\xbc\xc3\x9f" "e");
+    xv_destroy(plain);
+}
+
+TEST_F(Visual, PlainWidgetsTakeTheCreationRectangleWholeInAnyOrder) {
+    static const Rect wanted = {10, 20, 90, 40};
+    void* owner = frame;
+    const std::function<void*()> lists[] = {
+        [owner] { return xv_create(owner, TEST_VISUAL_PLAIN, XV_WIDTH, 90, XV_X, 10, XV_HEIGHT, 40, XV_Y, 20, 0); },
+        [owner] { return xv_create(owner, TEST_VISUAL_PLAIN, XV_RECT, &wanted, 0); },
+        [owner] {
+            return xv_create(owner, TEST_VISUAL_PLAIN, XV_X, 3, XV_Y, 20, XV_SHOW, 1, XV_WIDTH, 90, XV_LABEL,
+                             "moved", XV_HEIGHT, 40, XV_X, 10, 0);
+        },
+    };
+    for (const auto& create : lists) {
+        void* plain = create();
+        QWidget* widget = static_cast<RavlinObject*>(plain)->QtWidget();
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), QRect(10, 20, 90, 40));
+        EXPECT_EQ(Get(plain, XV_X), 10);
+        EXPECT_EQ(Get(plain, XV_HEIGHT), 40);
+        // Once created, every setting reaches the widget at once.
+        xv_set(plain, XV_Y, 7, 0);
+        EXPECT_EQ(widget->y(), 7);
+        xv_destroy(plain);
+    }
+    // Without a rectangle in the list the widget keeps its own, and that is what is reported.
+    void* plain = xv_create(owner, TEST_VISUAL_PLAIN, XV_LABEL, "own", 0);
+    QWidget* widget = static_cast<RavlinObject*>(plain)->QtWidget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(Get(plain, XV_WIDTH), widget->width());
+    EXPECT_EQ(Get(plain, XV_HEIGHT), widget->height());
     xv_destroy(plain);
 }
 
