@@ -226,6 +226,7 @@ private:
     std::uint32_t TypeIdentity(const t_SMetaType* type);
     std::uint32_t RecordIdentity(t_SMetaType* type, const void* object);
     std::uint32_t NewIdentity();
+    std::uint32_t StampIdentity(const s_Object* object);
     void TableStamps();
     /// Writes at `position` without moving; 514 when the bytes could not be written.
     void Patch(long position, const void* bytes, long n);
