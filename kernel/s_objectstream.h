@@ -138,6 +138,9 @@ public:
     /// ways keeps one number.
     std::uint32_t Identity(const s_Object* object);
     std::uint32_t Identity(std::nullptr_t) { return 0; }
+    /// Starts fetching the stamp Identity(object) will read, so that naming objects all over a
+    /// large graph does not wait for memory each time. Changes no identity; null does nothing.
+    void ForeseeIdentity(const s_Object* object);
     /// An identity read from a file in the form LinkData and t_StreamObjectLinks take.
     static void* IdentityAddress(std::uint32_t identity) {
         return reinterpret_cast<void*>(static_cast<std::uintptr_t>(identity));

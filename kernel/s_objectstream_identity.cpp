@@ -91,6 +91,13 @@ std::uint32_t s_ObjectStream::Identity(const s_Object* object) {
     return object->i_streamIdentity;
 }
 
+void s_ObjectStream::ForeseeIdentity(const s_Object* object) {
+    if (!object || !i_open || i_open->session == 0)
+        return;
+    const std::uint32_t* const pooled = Ondrel_PoolStamp(object, i_open->session);
+    __builtin_prefetch(pooled ? pooled : &object->i_streamSession, 1);
+}
+
 // The number for a kernel object this session has not stamped yet. Identities start at 1, so a
 // zero stamp always means "not named".
 std::uint32_t s_ObjectStream::StampIdentity(const s_Object* object) {
