@@ -44,8 +44,10 @@ void VornWindow::OnQtParentChanged() {
 
 void VornWindow::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
-    // A child is not fully built when it is added: watch every object, test its class when it reports.
-    if (event->added())
+    // Windows of the library report their own focus changes, and always join a parent fully built
+    // (the parent is set after construction). Any other child may still be under construction here:
+    // watch it, and test its class when it reports.
+    if (event->added() && !qobject_cast<VornWindow*>(event->child()))
         event->child()->installEventFilter(this);
     else if (event->removed())
         event->child()->removeEventFilter(this);
