@@ -44,6 +44,9 @@ struct t_Chunk {
     char* slots = nullptr;        // the first slot
     std::uint32_t* stamps = nullptr; // one identity per slot, in slot order
     std::uint32_t slotSize = 0;
+    // 2^32 / slotSize, rounded up: the slot of an offset is one multiplication away, exactly, since
+    // offsets stay below 2^21 and slots below 2^11 bytes.
+    std::uint64_t slotReciprocal = 0;
     std::uint32_t stampSession = 0; // the stream session that gave the stamps; 0 before any
     std::size_t live = 0;
     bool listed = false;
@@ -100,6 +103,7 @@ t_Chunk* NewChunk(t_SizeClass& sizeClass, std::size_t slotSize) {
     chunk->fresh = chunk->slots;
     chunk->end = chunk->slots + capacity * slotSize;
     chunk->slotSize = static_cast<std::uint32_t>(slotSize);
+    chunk->slotReciprocal = (std::uint64_t{1} << 32) / slotSize + 1;
     try {
         chunkByKey.Insert(KeyOf(memory), chunk);
     } catch (...) {
@@ -118,6 +122,11 @@ void FreeChunk(t_SizeClass& sizeClass, t_Chunk* chunk) {
     --sizeClass.chunks;
     chunk->~t_Chunk();
     ::operator delete(static_cast<void*>(chunk), std::align_val_t{ChunkSize});
+}
+
+std::size_t SlotIndex(const t_Chunk* chunk, const void* object) {
+    const auto offset = static_cast<std::uint64_t>(static_cast<const char*>(object) - chunk->slots);
+    return static_cast<std::size_t>((offset * chunk->slotReciprocal) >> 32);
 }
 
 void* TakeSlot(t_SizeClass& sizeClass, t_Chunk* chunk, std::size_t slotSize) {
@@ -167,7 +176,7 @@ void Ondrel_PoolRelease(void* object, std::size_t size) noexcept {
     }
     t_Chunk* const chunk = *found;
     // The next object in this slot starts unnamed.
-    chunk->stamps[static_cast<std::uint32_t>(static_cast<char*>(object) - chunk->slots) / chunk->slotSize] = 0;
+    chunk->stamps[SlotIndex(chunk, object)] = 0;
     auto* const slot = static_cast<t_FreeSlot*>(object);
     slot->next = chunk->freed;
     chunk->freed = slot;
@@ -202,5 +211,5 @@ std::uint32_t* Ondrel_PoolStamp(const void* address, std::uint32_t session) {
         std::memset(chunk->stamps, 0, static_cast<std::size_t>(chunk->slots - reinterpret_cast<char*>(chunk->stamps)));
         chunk->stampSession = session;
     }
-    return &chunk->stamps[static_cast<std::uint32_t>(at - chunk->slots) / chunk->slotSize];
+    return &chunk->stamps[SlotIndex(chunk, at)];
 }
