@@ -24,8 +24,10 @@ void* NewVornWindow(void* data) {
     return (new VornWindow)->Create(data);
 }
 
+// A window may have gone since the hint was given, if the hinted construction never came.
 QWidget* TakeQtParent() {
-    VornWindow* const parent = vornWindowGlobals.nextQtParent;
+    VornWindow* const hinted = vornWindowGlobals.nextQtParent;
+    VornWindow* const parent = VornWindow_IsLive(hinted) ? hinted : nullptr;
     vornWindowGlobals.nextQtParent = nullptr;
     vornWindowGlobals.building = parent;
     return parent;
