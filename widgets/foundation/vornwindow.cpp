@@ -18,8 +18,7 @@ constinit t_VornWindowGlobals vornWindowGlobals;
 namespace {
 
 void* NewVornWindow(void* data) {
-    if (!VornWindow_HasApplication())
-        return nullptr;
+    if (!VornWindow_HasApplication()) return nullptr;
     VornWindow_BuildUnder(data);
     return (new VornWindow)->Create(data);
 }

@@ -1,5 +1,6 @@
 // What Qt reports about the widget (from the library or from outside) keeps the window's state right.
 #include <VornType/vornwindow.h>
+
 #include "vornwindow_p.h"
 
 #include <QChildEvent>
