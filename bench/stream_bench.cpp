@@ -119,6 +119,10 @@ public:
     t_SMetaType* SMetaType() override;
     static t_SMetaType* SMetaType_t_BenchNode();
 
+    void Stream_Prepare(s_ObjectStream* stream) override {
+        s_DataBranch::Stream_Prepare(stream);
+        stream->ForeseeIdentity(ref);
+    }
     long Stream_Save(s_ObjectStream* stream, void* param) override {
         const std::uint32_t identity = stream->Identity(ref);
         return s_DataBranch::Stream_Save(stream, param) + stream->WriteDWord(&identity, 1);

@@ -17,6 +17,8 @@ public:
     long Stream_Init(s_ObjectStream* stream, void* param) override;
     /// The node's slots, then name, data (its low 32 bits, as a number), value and expanded flag.
     long Stream_Save(s_ObjectStream* stream, void* param) override;
+    /// Fetches the name's bytes, which a long name keeps apart from the branch.
+    void Stream_Prepare(s_ObjectStream* stream) override;
     long Stream_Load(s_ObjectStream* stream, void* param) override;
 
     const std::string& Name() const { return i_name; }

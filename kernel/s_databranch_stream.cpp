@@ -24,6 +24,11 @@ long s_DataBranch::Stream_Save(s_ObjectStream* stream, void* param) {
     return bytes;
 }
 
+void s_DataBranch::Stream_Prepare(s_ObjectStream* stream) {
+    s_Branch::Stream_Prepare(stream);
+    __builtin_prefetch(i_name.data());
+}
+
 long s_DataBranch::Stream_Load(s_ObjectStream* stream, void* param) {
     long bytes = s_Branch::Stream_Load(stream, param);
     bytes += stream->ReadString(&i_name);

@@ -15,8 +15,13 @@ long s_Node::Stream_Save(s_ObjectStream* stream, void* param) {
     long bytes = s_Object::Stream_Save(stream, param);
     const std::int32_t count = Count();
     bytes += stream->WriteDWord(&count, 1);
+    s_Node* next = count > 0 ? Child(0) : nullptr;
     for (int i = 0; i < count; ++i) {
-        s_Node* const child = Child(i);
+        s_Node* const child = next;
+        // The next child prepares while this one is written.
+        next = i + 1 < count ? Child(i + 1) : nullptr;
+        if (next)
+            next->Stream_Prepare(stream);
         bytes += child ? stream->WriteObject(child->SMetaType(), child, nullptr)
                        : stream->WriteObject(nullptr, nullptr, nullptr);
     }

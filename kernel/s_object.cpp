@@ -35,6 +35,7 @@ void s_Object::Assign(s_Object*) {}
 long s_Object::Stream_Init(s_ObjectStream*, void*) { return 0; }
 long s_Object::Stream_Version(s_ObjectStream*, void*) { return 0; }
 long s_Object::Stream_Save(s_ObjectStream*, void*) { return 0; }
+void s_Object::Stream_Prepare(s_ObjectStream*) {}
 long s_Object::Stream_Load(s_ObjectStream*, void*) { return 0; }
 long s_Object::Stream_Link(s_ObjectStream*, void*) { return 0; }
 

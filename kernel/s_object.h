@@ -37,6 +37,10 @@ public:
     virtual long Stream_Version(s_ObjectStream* stream, void* param);
     /// Writes the object's data, base-class data first; returns the exact number of bytes written.
     virtual long Stream_Save(s_ObjectStream* stream, void* param);
+    /// Called a little before Stream_Save (a parent calls it for the child it writes next), so that an
+    /// object can ask the stream to fetch what it will name (ForeseeIdentity) while other records are
+    /// written. Writes nothing; the base does nothing.
+    virtual void Stream_Prepare(s_ObjectStream* stream);
     /// Reads back what Stream_Save wrote; returns the number of bytes read.
     virtual long Stream_Load(s_ObjectStream* stream, void* param);
     /// Resolves saved identities into pointers after loading; returns a count.

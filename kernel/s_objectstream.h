@@ -138,6 +138,9 @@ public:
     /// ways keeps one number.
     std::uint32_t Identity(const s_Object* object);
     std::uint32_t Identity(std::nullptr_t) { return 0; }
+    /// Starts fetching the stamp Identity(object) will read, so that naming objects all over a
+    /// large graph does not wait for memory each time. Changes no identity; null does nothing.
+    void ForeseeIdentity(const s_Object* object);
     /// An identity read from a file in the form LinkData and t_StreamObjectLinks take.
     static void* IdentityAddress(std::uint32_t identity) {
         return reinterpret_cast<void*>(static_cast<std::uintptr_t>(identity));
@@ -226,6 +229,7 @@ private:
     std::uint32_t TypeIdentity(const t_SMetaType* type);
     std::uint32_t RecordIdentity(t_SMetaType* type, const void* object);
     std::uint32_t NewIdentity();
+    std::uint32_t StampIdentity(const s_Object* object);
     void TableStamps();
     /// Writes at `position` without moving; 514 when the bytes could not be written.
     void Patch(long position, const void* bytes, long n);

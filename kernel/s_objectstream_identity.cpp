@@ -77,19 +77,37 @@ std::uint32_t s_ObjectStream::Identity(const s_Object* object) {
     t_OpenFile& open = *i_open;
     if (open.session == 0)
         return Identity(static_cast<const void*>(object));
-    // A pooled object's stamp lies in its chunk's dense table, others carry theirs.
-    t_PoolStamp* const pooled = Ondrel_PoolStamp(object);
-    std::uint32_t& session = pooled ? pooled->session : object->i_streamSession;
-    std::uint32_t& stamped = pooled ? pooled->identity : object->i_streamIdentity;
-    if (session == open.session)
-        return stamped;
+    // A pooled object's stamp lies in its chunk's dense table, cleared for each session; others
+    // carry theirs with the session that gave it.
+    if (std::uint32_t* const pooled = Ondrel_PoolStamp(object, open.session)) {
+        if (*pooled == 0)
+            *pooled = StampIdentity(object);
+        return *pooled;
+    }
+    if (object->i_streamSession != open.session) {
+        object->i_streamIdentity = StampIdentity(object);
+        object->i_streamSession = open.session;
+    }
+    return object->i_streamIdentity;
+}
+
+void s_ObjectStream::ForeseeIdentity(const s_Object* object) {
+    if (!object || !i_open || i_open->session == 0)
+        return;
+    const std::uint32_t* const pooled = Ondrel_PoolStamp(object, i_open->session);
+    __builtin_prefetch(pooled ? pooled : &object->i_streamSession, 1);
+}
+
+// The number for a kernel object this session has not stamped yet. Identities start at 1, so a
+// zero stamp always means "not named".
+std::uint32_t s_ObjectStream::StampIdentity(const s_Object* object) {
+    t_OpenFile& open = *i_open;
     // Named as an untyped pointer before: that number stays.
     std::uint32_t* untyped = open.identities.Size() ? open.identities.Find(Key(object)) : nullptr;
-    const std::uint32_t identity = untyped ? *untyped : NewIdentity();
-    if (!untyped)
-        open.stamped.emplace_back(object, identity);
-    session = open.session;
-    stamped = identity;
+    if (untyped)
+        return *untyped;
+    const std::uint32_t identity = NewIdentity();
+    open.stamped.emplace_back(object, identity);
     return identity;
 }
 

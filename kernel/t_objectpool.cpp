@@ -42,8 +42,12 @@ struct t_Chunk {
     char* fresh = nullptr;       // slots never used, up to `end`
     char* end = nullptr;
     char* slots = nullptr;        // the first slot
-    t_PoolStamp* stamps = nullptr; // one per slot, in slot order
+    std::uint32_t* stamps = nullptr; // one identity per slot, in slot order
     std::uint32_t slotSize = 0;
+    // 2^32 / slotSize, rounded up: the slot of an offset is one multiplication away, exactly, since
+    // offsets stay below 2^21 and slots below 2^11 bytes.
+    std::uint64_t slotReciprocal = 0;
+    std::uint32_t stampSession = 0; // the stream session that gave the stamps; 0 before any
     std::size_t live = 0;
     bool listed = false;
 };
@@ -92,13 +96,14 @@ t_Chunk* NewChunk(t_SizeClass& sizeClass, std::size_t slotSize) {
     madvise(memory, ChunkSize, MADV_HUGEPAGE);
     auto* const chunk = new (memory) t_Chunk;
     char* const base = static_cast<char*>(memory);
-    const std::size_t capacity = (ChunkSize - HeadSize) / (slotSize + sizeof(t_PoolStamp));
-    chunk->stamps = reinterpret_cast<t_PoolStamp*>(base + HeadSize);
-    std::memset(static_cast<void*>(chunk->stamps), 0, capacity * sizeof(t_PoolStamp));
-    chunk->slots = base + (HeadSize + capacity * sizeof(t_PoolStamp) + Granule - 1) / Granule * Granule;
+    const std::size_t capacity = (ChunkSize - HeadSize) / (slotSize + sizeof(std::uint32_t));
+    // The stamps are cleared when a stream session first looks at them.
+    chunk->stamps = reinterpret_cast<std::uint32_t*>(base + HeadSize);
+    chunk->slots = base + (HeadSize + capacity * sizeof(std::uint32_t) + Granule - 1) / Granule * Granule;
     chunk->fresh = chunk->slots;
     chunk->end = chunk->slots + capacity * slotSize;
     chunk->slotSize = static_cast<std::uint32_t>(slotSize);
+    chunk->slotReciprocal = (std::uint64_t{1} << 32) / slotSize + 1;
     try {
         chunkByKey.Insert(KeyOf(memory), chunk);
     } catch (...) {
@@ -117,6 +122,11 @@ void FreeChunk(t_SizeClass& sizeClass, t_Chunk* chunk) {
     --sizeClass.chunks;
     chunk->~t_Chunk();
     ::operator delete(static_cast<void*>(chunk), std::align_val_t{ChunkSize});
+}
+
+std::size_t SlotIndex(const t_Chunk* chunk, const void* object) {
+    const auto offset = static_cast<std::uint64_t>(static_cast<const char*>(object) - chunk->slots);
+    return static_cast<std::size_t>((offset * chunk->slotReciprocal) >> 32);
 }
 
 void* TakeSlot(t_SizeClass& sizeClass, t_Chunk* chunk, std::size_t slotSize) {
@@ -166,7 +176,7 @@ void Ondrel_PoolRelease(void* object, std::size_t size) noexcept {
     }
     t_Chunk* const chunk = *found;
     // The next object in this slot starts unnamed.
-    chunk->stamps[static_cast<std::uint32_t>(static_cast<char*>(object) - chunk->slots) / chunk->slotSize] = {};
+    chunk->stamps[SlotIndex(chunk, object)] = 0;
     auto* const slot = static_cast<t_FreeSlot*>(object);
     slot->next = chunk->freed;
     chunk->freed = slot;
@@ -185,15 +195,21 @@ void Ondrel_PoolRelease(void* object, std::size_t size) noexcept {
         List(sizeClass, chunk);
 }
 
-t_PoolStamp* Ondrel_PoolStamp(const void* address) {
+std::uint32_t* Ondrel_PoolStamp(const void* address, std::uint32_t session) {
     if (!Pooling || chunkByKey.Size() == 0)
         return nullptr;
     t_Chunk** const found = chunkByKey.Find(KeyOf(address));
     if (!found)
         return nullptr;
-    const t_Chunk* const chunk = *found;
+    t_Chunk* const chunk = *found;
     const char* const at = static_cast<const char*>(address);
     if (at < chunk->slots || at >= chunk->end)
         return nullptr;
-    return &chunk->stamps[static_cast<std::uint32_t>(at - chunk->slots) / chunk->slotSize];
+    // Sessions are never reused, so stamps of another one are stale: one clear per chunk and session
+    // instead of a session number beside every stamp.
+    if (chunk->stampSession != session) {
+        std::memset(chunk->stamps, 0, static_cast<std::size_t>(chunk->slots - reinterpret_cast<char*>(chunk->stamps)));
+        chunk->stampSession = session;
+    }
+    return &chunk->stamps[SlotIndex(chunk, at)];
 }

@@ -2,6 +2,8 @@
 #include "stream_support.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,50 @@ TEST_F(StreamTree, ANegativeOrImpossibleChildCountIsReportedThroughTheIntercepto
         static_cast<s_DataBranch*>(object)->Free();
         accepting->Close();
     }
+}
+
+// Enough branches of one size for the kernel's object chunks, whose stamps the stream keeps per
+// chunk and session: every session must start from unnamed objects, also in slots freed and used
+// again, and references must name the same objects as the records.
+TEST_F(StreamTree, ManyLinkedBranchesWriteTheSameBytesInEverySession) {
+    constexpr int count = 12000;
+    t_Tree root(NewLinked("root"));
+    std::vector<t_LinkedBranch*> nodes{static_cast<t_LinkedBranch*>(root.get())};
+    for (int i = 1; i < count; ++i)
+        nodes.push_back(NewLinked(std::to_string(i).c_str(), nodes[static_cast<std::size_t>(i - 1) / 4]));
+    for (int i = 0; i < count; ++i)
+        nodes[static_cast<std::size_t>(i)]->ref = nodes[static_cast<std::size_t>(i) * 7919 % count];
+    std::string path;
+    auto write = [&](s_Object* top = nullptr) {
+        top = top ? top : root.get();
+        path = TempFile("graph");
+        s_ObjectStream* stream = NewStream();
+        stream->Open(path.c_str(), 1);
+        stream->WriteObject(top->SMetaType(), top, nullptr);
+        stream->Close();
+        return ReadFile(path);
+    };
+    const t_Bytes first = write();
+    // A session that numbers a part of the tree otherwise leaves stamps the next must not take.
+    write(nodes[3]);
+    // A branch freed and made again takes a slot that the last session stamped.
+    nodes.back()->ref = nullptr;
+    nodes.back()->Free();
+    nodes.back() = NewLinked(std::to_string(count - 1).c_str(), nodes[static_cast<std::size_t>(count - 2) / 4]);
+    nodes.back()->ref = nodes[static_cast<std::size_t>(count - 1) * 7919 % count];
+    EXPECT_EQ(write(), first);
+    EXPECT_EQ(write(), first);
+
+    std::vector<t_LoadedTree> loaded = ReadAndLink(NewStream(), path, 1);
+    ASSERT_EQ(loaded.size(), 1u);
+    std::vector<s_DataBranch*> pending{loaded[0].get()};
+    // Breadth first, as the tree was made.
+    for (std::size_t at = 0; at < pending.size(); ++at)
+        for (int c = 0; c < pending[at]->Count(); ++c)
+            pending.push_back(Ondrel_AsDataBranch(pending[at]->Child(c)));
+    ASSERT_EQ(pending.size(), static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        EXPECT_EQ(static_cast<t_LinkedBranch*>(pending[i])->ref, pending[i * 7919 % count]) << "branch " << i;
 }
 
 } // namespace

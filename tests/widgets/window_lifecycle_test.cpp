@@ -80,6 +80,23 @@ TEST(WindowLifeCycle, DataThatIsNoLiveWindowIsNeverTakenAsParent) {
     EXPECT_FALSE(window->Visible());
 }
 
+// A window is built as the Qt child of the window its data names; a hint left over from a
+// construction that never came, naming a window freed since, must not become a Qt parent.
+TEST(WindowLifeCycle, AHintedParentIsTakenOnlyWhileItLives) {
+    t_WindowPtr top(RecordingWindow::Make());
+    RecordingWindow* const child = RecordingWindow::Make(top.get());
+    EXPECT_EQ(child->parentWidget(), top.get());
+    EXPECT_TRUE(top->isAncestorOf(child));
+
+    RecordingWindow* gone = RecordingWindow::Make();
+    VornWindow_BuildUnder(gone);
+    gone->Free();
+    std::unique_ptr<VornWindow, t_FreeWindow> later(new VornWindow);
+    EXPECT_EQ(later->parentWidget(), nullptr);
+    later->Create(nullptr);
+    EXPECT_EQ(later->Parent(), nullptr);
+}
+
 TEST(WindowLifeCycle, CreationReportsTwoStateChangesAndListenersHearNothingOfCreation) {
     t_WindowPtr top(RecordingWindow::Make());
     RecordingWindow* const child = RecordingWindow::Make(top.get());

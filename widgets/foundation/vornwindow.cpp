@@ -18,7 +18,18 @@ constinit t_VornWindowGlobals vornWindowGlobals;
 namespace {
 
 void* NewVornWindow(void* data) {
-    return VornWindow_HasApplication() ? (new VornWindow)->Create(data) : nullptr;
+    if (!VornWindow_HasApplication()) return nullptr;
+    VornWindow_BuildUnder(data);
+    return (new VornWindow)->Create(data);
+}
+
+// A window may have gone since the hint was given, if the hinted construction never came.
+QWidget* TakeQtParent() {
+    VornWindow* const hinted = vornWindowGlobals.nextQtParent;
+    VornWindow* const parent = VornWindow_IsLive(hinted) ? hinted : nullptr;
+    vornWindowGlobals.nextQtParent = nullptr;
+    vornWindowGlobals.building = parent;
+    return parent;
 }
 
 constexpr t_Ondrel_omt_Info VornWindow_omt_Info = {"VornTypes::VornWindow", "VornWindow", &SMetaType_QWidget,
@@ -35,6 +46,10 @@ void VornWindow_FreeWindow(void* window) {
     if (window) static_cast<VornWindow*>(window)->Free();
 }
 
+void VornWindow_BuildUnder(void* data) {
+    vornWindowGlobals.nextQtParent = VornWindow_IsLive(data) ? static_cast<VornWindow*>(data) : nullptr;
+}
+
 bool VornWindow_IsLive(const void* pointer) {
     return pointer && vornWindowGlobals.live &&
            vornWindowGlobals.live->Find(reinterpret_cast<std::uintptr_t>(pointer)) != nullptr;
@@ -48,7 +63,8 @@ t_SMetaType* VornWindow::SMetaType() {
     return SMetaType_VornWindow();
 }
 
-VornWindow::VornWindow() {
+VornWindow::VornWindow() : QWidget(TakeQtParent()) {
+    vornWindowGlobals.building = nullptr;
     // The window paints every pixel itself from its surface; Qt never erases it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -426,7 +426,10 @@ private:
 #define VORNTYPES_DEFINE_WINDOW_METATYPE(Class, Base)                                                        \
     namespace {                                                                                              \
     void* Class##_New(void* data) {                                                                          \
-        return VornWindow_HasApplication() ? (new Class)->Create(data) : nullptr;                            \
+        if (!VornWindow_HasApplication())                                                                    \
+            return nullptr;                                                                                  \
+        VornWindow_BuildUnder(data);                                                                         \
+        return (new Class)->Create(data);                                                                    \
     }                                                                                                        \
     constexpr t_Ondrel_omt_Info Class##_omt_Info = {"VornTypes::" #Class, #Class, &Base::SMetaType_##Base,   \
                                                     &Class##_New, &VornWindow_FreeWindow};                   \
@@ -439,6 +442,9 @@ private:
         return SMetaType_##Class();                                                                          \
     }
 
+/// Lets the next window constructed start as a Qt child of `data` when that is a live window, the
+/// parent it will most likely take; its Create places it for good. Anything else changes nothing.
+VORNTYPE_EXPORT void VornWindow_BuildUnder(void* data);
 /// True when a QApplication exists; windows cannot be made without one.
 VORNTYPE_EXPORT bool VornWindow_HasApplication();
 /// The release function of window meta types: Free on a VornWindow, null ignored.

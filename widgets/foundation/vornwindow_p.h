@@ -19,6 +19,11 @@ struct t_VornWindowGlobals {
     // with the first window and freed with the last. A flat table: making a window allocates nothing
     // for it here.
     t_AddressMap<bool>* live = nullptr;
+    // The live window that the window being made by its meta type will most likely join: it is built
+    // as that window's Qt child at once, which spares Qt a top-level window to make and unmake.
+    // Taken by the constructor; `building` stays set while Qt adds the half-made child.
+    VornWindow* nextQtParent = nullptr;
+    VornWindow* building = nullptr;
 };
 
 extern constinit t_VornWindowGlobals vornWindowGlobals;

@@ -1,6 +1,8 @@
 // What Qt reports about the widget (from the library or from outside) keeps the window's state right.
 #include <VornType/vornwindow.h>
 
+#include "vornwindow_p.h"
+
 #include <QChildEvent>
 #include <QFocusEvent>
 #include <QResizeEvent>
@@ -44,8 +46,10 @@ void VornWindow::OnQtParentChanged() {
 
 void VornWindow::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
-    // A child is not fully built when it is added: watch every object, test its class when it reports.
-    if (event->added())
+    // Windows of the library report their own focus changes; one being built under this window is
+    // known by `building`. Any other child may still be under construction here: watch it, and test
+    // its class when it reports.
+    if (event->added() && vornWindowGlobals.building != this && !qobject_cast<VornWindow*>(event->child()))
         event->child()->installEventFilter(this);
     else if (event->removed())
         event->child()->removeEventFilter(this);
