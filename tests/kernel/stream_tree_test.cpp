@@ -120,11 +120,18 @@ TEST_F(StreamTree, ManyLinkedBranchesWriteTheSameBytesInEverySession) {
     const t_Bytes first = write();
     // A session that numbers a part of the tree otherwise leaves stamps the next must not take.
     write(nodes[3]);
-    // A branch freed and made again takes a slot that the last session stamped.
+    // A branch freed and made again takes a slot that the last session stamped; the branches that
+    // referred to the old one refer to the new one.
+    std::vector<t_LinkedBranch*> referrers;
+    for (t_LinkedBranch* node : nodes)
+        if (node->ref == nodes.back())
+            referrers.push_back(node);
     nodes.back()->ref = nullptr;
     nodes.back()->Free();
     nodes.back() = NewLinked(std::to_string(count - 1).c_str(), nodes[static_cast<std::size_t>(count - 2) / 4]);
     nodes.back()->ref = nodes[static_cast<std::size_t>(count - 1) * 7919 % count];
+    for (t_LinkedBranch* node : referrers)
+        node->ref = nodes.back();
     EXPECT_EQ(write(), first);
     EXPECT_EQ(write(), first);
 
