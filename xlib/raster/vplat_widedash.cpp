@@ -738,11 +738,15 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
     t_Vertex vertices[4]{};
     vertices[vRight] = vertices[vTop] = {rdy, -rdx};
     vertices[vBottom] = vertices[vLeft] = {-rdy, rdx};
+    // Moves both corners of one end of the piece, the left (top, left) or the right (right, bottom).
+    auto shiftEnd = [&vertices](int a, int b, double ox, double oy) {
+        vertices[a].x += ox;
+        vertices[a].y += oy;
+        vertices[b].x += ox;
+        vertices[b].y += oy;
+    };
     if (projectLeft) {
-        vertices[vTop].x -= rdx;
-        vertices[vTop].y -= rdy;
-        vertices[vLeft].x -= rdx;
-        vertices[vLeft].y -= rdy;
+        shiftEnd(vTop, vLeft, -rdx, -rdy);
         slopes[vLeft].k = rdx * dx + rdy * dy;
     }
     double lcenterx = x1, lcentery = y1, rcenterx = 0.0, rcentery = 0.0;
@@ -758,15 +762,24 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
         rcapFace.y = y1;
     }
     auto recomputeK = [&](int v) { return vertices[v].x * slopes[v].dy - vertices[v].y * slopes[v].dx; };
+    // The round cap at the left end of the piece faces back along the segment from its corner.
+    auto faceLeftCap = [&] {
+        if (dx < 0) {
+            lcapFace.xa = -vertices[vLeft].x;
+            lcapFace.ya = -vertices[vLeft].y;
+            lcapFace.k = slopes[vLeft].k;
+        } else {
+            lcapFace.xa = vertices[vTop].x;
+            lcapFace.ya = vertices[vTop].y;
+            lcapFace.k = -slopes[vLeft].k;
+        }
+    };
     bool first = true;
     while (LRemain > dashRemain) {
         const double dashDx = (dashRemain * dx) / L, dashDy = (dashRemain * dy) / L;
         rcenterx = lcenterx + dashDx;
         rcentery = lcentery + dashDy;
-        vertices[vRight].x += dashDx;
-        vertices[vRight].y += dashDy;
-        vertices[vBottom].x += dashDx;
-        vertices[vBottom].y += dashDy;
+        shiftEnd(vRight, vBottom, dashDx, dashDy);
         slopes[vRight].k = vertices[vRight].x * dx + vertices[vRight].y * dy;
         if (pen.doubleDash || !(dashIndex & 1)) {
             t_Vertex saveRight{}, saveBottom{};
@@ -776,16 +789,10 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
                 saveBottom = vertices[vBottom];
                 saveK = slopes[vRight].k;
                 if (!first) {
-                    vertices[vTop].x -= rdx;
-                    vertices[vTop].y -= rdy;
-                    vertices[vLeft].x -= rdx;
-                    vertices[vLeft].y -= rdy;
+                    shiftEnd(vTop, vLeft, -rdx, -rdy);
                     slopes[vLeft].k = recomputeK(vLeft);
                 }
-                vertices[vRight].x += rdx;
-                vertices[vRight].y += rdy;
-                vertices[vBottom].x += rdx;
-                vertices[vBottom].y += rdy;
+                shiftEnd(vRight, vBottom, rdx, rdy);
                 slopes[vRight].k = recomputeK(vRight);
             }
             const bool fg = !(dashIndex & 1);
@@ -796,15 +803,7 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
                 slopes[vRight].k = saveK;
             } else if (!pen.doubleDash && pen.cap == Qt::RoundCap) {
                 if (!first) {
-                    if (dx < 0) {
-                        lcapFace.xa = -vertices[vLeft].x;
-                        lcapFace.ya = -vertices[vLeft].y;
-                        lcapFace.k = slopes[vLeft].k;
-                    } else {
-                        lcapFace.xa = vertices[vTop].x;
-                        lcapFace.ya = vertices[vTop].y;
-                        lcapFace.k = -slopes[vLeft].k;
-                    }
+                    faceLeftCap();
                     LineArc(target, fg, pen, &lcapFace, nullptr, lcenterx, lcentery, false);
                 }
                 if (dx < 0) {
@@ -830,26 +829,17 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
         first = false;
     }
     if (pen.doubleDash || !(dashIndex & 1)) {
-        vertices[vTop].x -= dx;
-        vertices[vTop].y -= dy;
-        vertices[vLeft].x -= dx;
-        vertices[vLeft].y -= dy;
+        shiftEnd(vTop, vLeft, -dx, -dy);
         vertices[vRight] = {rdy, -rdx};
         vertices[vBottom] = {-rdy, rdx};
         if (projectRight) {
-            vertices[vRight].x += rdx;
-            vertices[vRight].y += rdy;
-            vertices[vBottom].x += rdx;
-            vertices[vBottom].y += rdy;
+            shiftEnd(vRight, vBottom, rdx, rdy);
             slopes[vRight].k = recomputeK(vRight);
         } else {
             slopes[vRight].k = 0;
         }
         if (!first && !pen.doubleDash && pen.cap == Qt::SquareCap) {
-            vertices[vTop].x -= rdx;
-            vertices[vTop].y -= rdy;
-            vertices[vLeft].x -= rdx;
-            vertices[vLeft].y -= rdy;
+            shiftEnd(vTop, vLeft, -rdx, -rdy);
             slopes[vLeft].k = recomputeK(vLeft);
         } else {
             slopes[vLeft].k += dx * dx + dy * dy;
@@ -859,15 +849,7 @@ void DashSegment(t_DashTarget& target, const t_Pen& pen, t_DashState& state, int
         if (!first && !pen.doubleDash && pen.cap == Qt::RoundCap) {
             lcapFace.x = x2;
             lcapFace.y = y2;
-            if (dx < 0) {
-                lcapFace.xa = -vertices[vLeft].x;
-                lcapFace.ya = -vertices[vLeft].y;
-                lcapFace.k = slopes[vLeft].k;
-            } else {
-                lcapFace.xa = vertices[vTop].x;
-                lcapFace.ya = vertices[vTop].y;
-                lcapFace.k = -slopes[vLeft].k;
-            }
+            faceLeftCap();
             LineArc(target, fg, pen, &lcapFace, nullptr, rcenterx, rcentery, false);
         }
     }
